@@ -1,0 +1,10 @@
+#include "dialogs/aboutwindow.h"
+
+AboutWindow::AboutWindow()
+    : DialogWindow(QStringLiteral("About Valmora"), 600, 290)
+{
+}
+
+void AboutWindow::Event_Open()
+{
+}
