@@ -9,6 +9,7 @@
 #include "app/windowtimer.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLayout>
 #include <QPushButton>
@@ -113,6 +114,7 @@ void applyDesign(const ControlRow &row, QObject *control, const QPoint &containe
 
 MainWindow::MainWindow()
 {
+    setAttribute(Qt::WA_DeleteOnClose);
     clientArea = new QWidget(this);
     clientArea->setObjectName(QStringLiteral("clientArea"));
     clientArea->setFixedSize(MainWindowDesign::ClientWidth, MainWindowDesign::ClientHeight);
@@ -231,8 +233,13 @@ QObject *MainWindow::ControlByNameIndex(const QString &name, int index) const
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     QMainWindow::closeEvent(event);
-    if (event->isAccepted())
-        emit Closed();
+    if (!event->isAccepted())
+        return;
+    // Closing the panel ends the program, as "Quit" does, even while the
+    // parentless about window is still open.
+    UpdateTimer()->setEnabled(false);
+    emit Closed();
+    QCoreApplication::quit();
 }
 
 #define CONTROL(Type, Name) \

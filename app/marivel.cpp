@@ -4,11 +4,16 @@
 #include "app/datetext.h"
 #include "app/mainmenubar.h"
 
+#include <QFont>
+
 Marivel::Marivel(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Valmora"));
     setApplicationVersion(QStringLiteral("2.2.1"));
+    // The panel was laid out for a compact 9 pt sans-serif; Liberation Sans has
+    // the metrics it was designed with, wherever the desktop's own font is wider.
+    setFont(QFont(QStringLiteral("Liberation Sans"), 9));
 
     MajorVersion = 2;
     MinorVersion = 2;
