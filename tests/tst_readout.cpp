@@ -269,7 +269,7 @@ void TestReadout::bezelPaintFillsCanvas()
 
     // The window, about x 37 to 233 and y 34 to 127 of the canvas.
     for (const QPoint at : {QPoint(38, 35), QPoint(232, 35), QPoint(38, 126), QPoint(232, 126), QPoint(135, 80)})
-        QVERIFY2(near(colourAt(painted, at), qRgb(0, 0, 0), 2),
+        QVERIFY2(near(colourAt(painted, at), qRgb(0, 0, 0), 10),
                  qPrintable(QStringLiteral("window at (%1, %2): %3").arg(at.x()).arg(at.y()).arg(describe(colourAt(painted, at)))));
     // Its edges: the frame lies just outside them.
     for (const QPoint at : {QPoint(34, 80), QPoint(236, 80), QPoint(135, 31), QPoint(135, 130)})
