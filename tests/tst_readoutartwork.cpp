@@ -253,7 +253,7 @@ void TestReadoutArtwork::figureSizeAndSlant()
     };
     for (const Edge &e : edges) {
         const double lean = edgeAt(eight, e.top, e.outside, e.inside) - edgeAt(eight, e.bottom, e.outside, e.inside);
-        const double degrees = std::atan2(lean, e.bottom - e.top) * 180 / M_PI;
+        const double degrees = qRadiansToDegrees(std::atan2(lean, e.bottom - e.top));
         QVERIFY2(degrees >= 1.5 && degrees <= 4,
                  qPrintable(QStringLiteral("bar %1 leans %2 degrees").arg(QLatin1String(e.bar)).arg(degrees)));
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <random>
 
 namespace {
@@ -92,7 +93,7 @@ QPainterPath outline(const Segment &segment)
     for (int k = 1; k < spans; ++k)
         tangent[k] = (run[k + 1] - run[k - 1]) / 2;
 
-    constexpr qreal InLine = M_PI / 4;
+    constexpr qreal InLine = std::numbers::pi / 4;
     const QPointF edgeIn = run[0] - corner(segment.roundFrom - 1);
     const QPointF edgeOut = corner(segment.roundTo + 1) - run[spans];
     const bool smoothStart = angleBetween(edgeIn, firstChord) < InLine;
