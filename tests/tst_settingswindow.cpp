@@ -288,8 +288,12 @@ void tst_SettingsWindow::closeRequestsLeaveItOpen()
 
 void tst_SettingsWindow::returnPressesOK()
 {
-    QPointer<SettingsWindow> w = openWith(2, 2);
+    main->FregInstab = 2;
+    main->VoltInstab = 2;
+    QPointer<SettingsWindow> w = SettingsWindow::instance();
+    // Checked before showing: a shown dialog also makes a focused push button its default.
     QVERIFY(w->PushButton1()->isDefault());
+    w->Show();
     // Return presses "OK" even while an option has the focus.
     w->findChild<QRadioButton *>("VoltButton3")->setFocus();
     QSignalSpy pressed(w->PushButton1(), &QPushButton::clicked);
