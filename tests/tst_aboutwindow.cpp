@@ -128,8 +128,10 @@ void tst_AboutWindow::initTestCase()
     main = MainWindow::instance();
     main->UpdateTimer()->setEnabled(false);
     main->DelayTimer()->setEnabled(false);
-    if (DialogWindow *made = qobject_cast<DialogWindow *>(main->findChild<QDialog *>()))
-        made->Close();
+    // The main window's open handler may already have made a settings window.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<DialogWindow *>(w))
+            dialog->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");

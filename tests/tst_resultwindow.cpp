@@ -141,11 +141,11 @@ void tst_ResultWindow::initTestCase()
     // Nothing but the tests may touch the result properties.
     main->UpdateTimer()->setEnabled(false);
     main->DelayTimer()->setEnabled(false);
-    while (DialogWindow *w = main->findChild<DialogWindow *>())
-        delete w;
+    // The main window's open handler may already have made a settings window.
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *dialog = qobject_cast<DialogWindow *>(w))
-            delete dialog;
+            dialog->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void tst_ResultWindow::cleanup()

@@ -63,9 +63,10 @@ void tst_SettingsWindow::initTestCase()
     main = MainWindow::instance();
     main->UpdateTimer()->setEnabled(false);
     main->DelayTimer()->setEnabled(false);
-    // The main window may have made its settings window already; start without one.
-    if (SettingsWindow *made = SettingsWindow::existing())
-        made->Close();
+    // The main window's open handler may already have made a settings window.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<DialogWindow *>(w))
+            dialog->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
