@@ -1,5 +1,8 @@
 #include "app/dialogwindow.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+
 DialogWindow::DialogWindow(const QString &title, int width, int height)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -7,6 +10,10 @@ DialogWindow::DialogWindow(const QString &title, int width, int height)
     setWindowTitle(title);
     setFixedSize(width, height);
     setSizeGripEnabled(false);
+
+    // Qt asks every window to close before it quits and gives up quitting when
+    // one refuses; watch for that so this window can step aside.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void DialogWindow::ShowModalWithin(QWidget *parent)
@@ -14,7 +21,7 @@ void DialogWindow::ShowModalWithin(QWidget *parent)
     if (parent && parentWidget() != parent)
         setParent(parent, windowFlags());
     setWindowModality(Qt::WindowModal);
-    exec();
+    exec(); // deletes the window (WA_DeleteOnClose) before it returns
 }
 
 void DialogWindow::Show()
@@ -36,6 +43,24 @@ void DialogWindow::reject()
 
 void DialogWindow::done(int result)
 {
+    if (closed)
+        return;
+    closed = true;
     QDialog::done(result);
     emit Closed();
+}
+
+void DialogWindow::closeEvent(QCloseEvent *event)
+{
+    if (closed)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool DialogWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit)
+        Close();
+    return QDialog::eventFilter(watched, event);
 }
