@@ -4,10 +4,22 @@
 #include "app/numbertext.h"
 #include "dialogs/dialogimages.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPainter>
 #include <QStackedWidget>
 
 namespace {
+
+// The trip message is wider than its 18 pt label; rather than clip it, the
+// label's font steps down until the whole message fits.
+void shrinkToFit(QLabel *label)
+{
+    QFont font = label->font();
+    while (font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
+        font.setPointSize(font.pointSize() - 1);
+    label->setFont(font);
+}
 
 using K = DialogControlKind;
 using namespace DialogHandler;
@@ -120,6 +132,7 @@ void ResultWindow::Event_Open()
     if (main->ResultOther.size() > 2) {
         PagePanel1()->setCurrentIndex(Trip);
         Label13()->setText(main->ResultOther);
+        shrinkToFit(Label13());
         Label7()->setText(zero);
         Label9()->setText(zero);
         Label8()->setText(zero);

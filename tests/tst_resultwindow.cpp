@@ -6,6 +6,7 @@
 #include "dialogs/resultwindow.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPointer>
 #include <QSignalSpy>
@@ -299,6 +300,9 @@ void tst_ResultWindow::tripWhateverTheResult()
 
     QCOMPARE(w->PagePanel1()->currentIndex(), 1);
     QCOMPARE(w->Label13()->text(), TripMessage);
+    // The whole message shows; none of it is clipped by its label.
+    QVERIFY(QFontMetrics(w->Label13()->font()).horizontalAdvance(TripMessage) <= w->Label13()->width());
+    QVERIFY(w->Label13()->font().pointSize() >= 12);
     QCOMPARE(w->ScoreLabel()->text(), QStringLiteral("0%"));
     QCOMPARE(w->BannerLabel()->text(), QStringLiteral("Needs More Practice"));
     QCOMPARE(w->score, 4);
