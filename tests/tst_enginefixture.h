@@ -8,6 +8,7 @@
 #include "app/label.h"
 #include "app/lampcolors.h"
 #include "app/mainwindow.h"
+#include "app/numbertext.h"
 #include "app/rectangle.h"
 #include "app/windowtimer.h"
 #include "dialogs/resultwindow.h"
