@@ -220,9 +220,6 @@ void MainWindow::UpdateTimer_Action(WindowTimer *)
         Rectangle6()->setFillColor(LampOff());
         Rectangle9()->setFillColor(LampLit());
         ResultOther = QStringLiteral("Turbine Overspeed TRIP - try again");
-        // The trip ends the attempt; a closing still waiting for its report
-        // gets none.
-        closingPending = false;
         {
             const QScopedValueRollback<bool> open(tripReportOpen, true);
             ResultWindow::instance()->ShowModalWithin(this);

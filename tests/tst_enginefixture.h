@@ -108,6 +108,8 @@ public:
     int mostOpen = 0;
     QString lastResultOther;
     QString lampsWhileOpen;
+    QString lampsAtClose;   // after whileOpen has run: nothing may reset the plant under a report
+    QString modeAtClose;
     std::function<void(ResultWindow *)> whileOpen; // runs once the report is up, before it closes
 
     void setHold(int holdMs) { hold = holdMs; }
@@ -128,6 +130,10 @@ protected:
             QTimer::singleShot(hold, report, [this, report] {
                 if (whileOpen)
                     whileOpen(report);
+                if (MainWindow *window = MainWindow::existing()) {
+                    lampsAtClose = stepLamps(window);
+                    modeAtClose = window->TurbMode;
+                }
                 report->Close();
             });
         } else if (event->type() == QEvent::Hide) {
