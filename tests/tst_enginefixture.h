@@ -15,6 +15,7 @@
 #include "dialogs/settingswindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPushButton>
 #include <QTest>
@@ -100,12 +101,14 @@ public:
         : hold(holdMs)
     {
         qApp->installEventFilter(this);
+        clock.start();
     }
     ~ReportWatcher() override { qApp->removeEventFilter(this); }
 
     int shown = 0;
     int open = 0;
     int mostOpen = 0;
+    qint64 lastShownAt = -1; // ms since the watcher was made
     QString lastResultOther;
     QString lampsWhileOpen;
     QString lampsAtClose;   // after whileOpen has run: nothing may reset the plant under a report
@@ -113,6 +116,7 @@ public:
     std::function<void(ResultWindow *)> whileOpen; // runs once the report is up, before it closes
 
     void setHold(int holdMs) { hold = holdMs; }
+    qint64 elapsed() const { return clock.elapsed(); }
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override
@@ -122,6 +126,7 @@ protected:
             return false;
         if (event->type() == QEvent::Show) {
             ++shown;
+            lastShownAt = clock.elapsed();
             mostOpen = std::max(mostOpen, ++open);
             if (MainWindow *window = MainWindow::existing()) {
                 lastResultOther = window->ResultOther;
@@ -144,6 +149,7 @@ protected:
 
 private:
     int hold;
+    QElapsedTimer clock;
 };
 
 // Top-level windows on screen other than the main window.
