@@ -192,4 +192,17 @@ private:
 
     QWidget *clientArea = nullptr;
     QHash<QString, QObject *> controls; // array members under "Name(index)"
+
+    // --- Engine bookkeeping (engine/) ---
+    // The timers keep firing while a report runs its own event loop; these keep
+    // every ended attempt to one report and one reset.
+    bool tripReportOpen = false;    // no tick runs while the trip report is open
+    bool closingReportOpen = false; // the closing's report is open: no trip report over it
+    bool closingPending = false;    // "CLOSE" pressed and its report not yet due
+    bool reportOpen() const { return tripReportOpen || closingReportOpen; }
+    double generatorVoltage() const;
+    bool excitationLampLit() const;
+    void generatorReadOut(bool enableExcitation);
+    void blankReadOut();
+    void lampGatedReadOut(bool enableExcitation = false);
 };
