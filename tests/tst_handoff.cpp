@@ -7,6 +7,8 @@
 
 #include "dialogs/aboutwindow.h"
 
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <cmath>
@@ -36,8 +38,10 @@ private slots:
     }
     void cleanup()
     {
-        window->UpdateTimer()->setEnabled(false);
-        window->DelayTimer()->setEnabled(false);
+        if (window) {
+            window->UpdateTimer()->setEnabled(false);
+            window->DelayTimer()->setEnabled(false);
+        }
         QTRY_VERIFY2(strayWindows().isEmpty(), qPrintable(strayWindows().join(u", ")));
     }
 
@@ -339,10 +343,19 @@ void tst_Handoff::menuHandlersNeedTheMainWindow()
 void tst_Handoff::quitStopsTheTick()
 {
     window->UpdateTimer()->setEnabled(true);
+    // Connected after the button's own handler, so it sees the state "Quit" leaves
+    // before the application starts closing its windows.
+    bool tickStoppedByQuit = false;
+    connect(window->QuitButton(), &QPushButton::clicked, this,
+            [this, &tickStoppedByQuit] { tickStoppedByQuit = !window->UpdateTimer()->Enabled(); });
+    QPointer<MainWindow> guard = window;
     QTimer::singleShot(0, this, [this] { QTest::mouseClick(window->QuitButton(), Qt::LeftButton); });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); }); // a quit that never came
     QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY(!window->UpdateTimer()->Enabled());
+    QVERIFY(tickStoppedByQuit);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!guard); // quitting closed the panel too
+    window = nullptr;
 }
 
 VALMORA_TEST_MAIN(tst_Handoff)
