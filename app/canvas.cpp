@@ -20,12 +20,10 @@ void Canvas::setTransparent(bool on)
     update();
 }
 
-void Canvas::Refresh(bool immediately)
+void Canvas::Refresh(bool)
 {
-    if (immediately)
-        repaint();
-    else
-        update();
+    // Every paint redraws the whole canvas, so there is never a stale background to keep.
+    update();
 }
 
 void Canvas::paintEvent(QPaintEvent *)

@@ -24,8 +24,10 @@ public:
     bool Transparent() const { return transparent; }
     void setTransparent(bool on);
 
-    // Repaints the canvas and the controls placed on it.
-    void Refresh(bool immediately = false);
+    // Asks for a repaint of the canvas and the controls placed on it, erasing
+    // what was there. The paint follows from the event loop, so a handler that
+    // refreshes does not wait for the drawing.
+    void Refresh(bool eraseBackground = true);
 
     // Raised once by the window when it opens, before the window's own open handler.
     void raiseOpen() { emit Open(this); }
