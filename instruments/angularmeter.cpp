@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QSet>
 #include <QtMath>
 
 #include <cmath>
@@ -99,11 +100,35 @@ QPointF AngularMeter::pointAt(double angle, double r) const
     return QPointF(center.x() + r * std::sin(a), center.y() - r * std::cos(a));
 }
 
+qsizetype AngularMeter::faceRing() const
+{
+    // A whole pixel to spare, so that the frame's smoothed outline blends over the ring's colour.
+    const qreal reach = outlineReach(center) + 1;
+    for (qsizetype i = rings.size() - 1; i >= 0; --i) {
+        const Ring &ring = rings[i];
+        if (ring.startRadius <= 0 && ring.endRadius >= reach && isOpaque(ring.fillColor)
+            && (ring.edgeColor == MeterColor::SameAsFill || ring.endRadius - 1 >= reach))
+            return i;
+    }
+    return -1;
+}
+
+int AngularMeter::faceColor() const
+{
+    const qsizetype face = faceRing();
+    return face < 0 ? MeterBase::faceColor() : rings[face].fillColor;
+}
+
 void AngularMeter::drawMeter(QPainter &painter) const
 {
-    for (const Ring &ring : rings)
+    const qreal reach = outlineReach(center);
+    for (qsizetype i = faceRing() + 1; i < rings.size(); ++i) {
+        const Ring &ring = rings[i];
+        if (ring.startRadius >= reach)
+            continue; // wholly outside the chart's outline
         fillShape(painter, annularSector(center, ring.startRadius, ring.endRadius, 0, 360), brush(ring.fillColor),
                   brush(ring.edgeColor), ring.edgeColor != MeterColor::SameAsFill);
+    }
 
     for (const Zone &zone : zones) {
         const double inner = qMax(0.0, radius - TickLength[Major]);
@@ -132,36 +157,39 @@ void AngularMeter::drawScale(QPainter &painter) const
     const QFont labelFont = fontFor(QStringLiteral("arialbd.ttf"), LabelPoints);
     const QFontMetricsF labelMetrics(labelFont);
     painter.setFont(labelFont);
-    QList<double> drawnAngles;
+    // On a scale of a full turn or more, ticks land on earlier ones: draw each, and its label, once.
+    const bool wraps = std::abs(endAngle - startAngle) >= 360 - 1e-9;
+    QSet<qint64> drawnAngles;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(line);
     for (const Tick &tick : ticks()) {
         const double angle = angleOf(tick.value);
-        // On a full-turn scale the last tick lands on the first: draw it, and its label, once.
-        bool seen = false;
-        for (double drawn : drawnAngles) {
-            const double turns = (angle - drawn) / 360;
-            seen = seen || std::abs(turns - std::round(turns)) < 1e-9;
+        if (wraps) {
+            double turn = std::fmod(angle, 360.0);
+            if (turn < 0)
+                turn += 360;
+            const qint64 key = qRound64(turn * 1e6) % qint64(360e6);
+            if (drawnAngles.contains(key))
+                continue;
+            drawnAngles.insert(key);
         }
-        if (seen)
-            continue;
-        drawnAngles.append(angle);
 
         const int width = tickWidth(tick.level);
         if (width > 0) {
-            QPointF outer = pointAt(angle, radius);
-            QPointF inner = pointAt(angle, radius - TickLength[tick.level]);
+            // A tick is a thin quadrilateral along its radius.
+            const double a = qDegreesToRadians(angle);
+            const QPointF along(std::sin(a), -std::cos(a));
+            const QPointF across = QPointF(-along.y(), along.x()) * (width / 2.0);
             // An odd-width tick straight up, down or across sits on whole pixels.
-            if (width % 2 == 1) {
-                const double a = qDegreesToRadians(angle);
-                if (std::abs(std::sin(a)) < 1e-9) {
-                    outer.rx() += 0.5;
-                    inner.rx() += 0.5;
-                } else if (std::abs(std::cos(a)) < 1e-9) {
-                    outer.ry() += 0.5;
-                    inner.ry() += 0.5;
-                }
-            }
-            painter.setPen(QPen(line, width, Qt::SolidLine, Qt::FlatCap));
-            painter.drawLine(outer, inner);
+            QPointF shift;
+            if (width % 2 == 1 && std::abs(along.x()) < 1e-9)
+                shift = QPointF(0.5, 0);
+            else if (width % 2 == 1 && std::abs(along.y()) < 1e-9)
+                shift = QPointF(0, 0.5);
+            const QPointF outer = center + shift + along * radius;
+            const QPointF inner = center + shift + along * (radius - TickLength[tick.level]);
+            const QPointF mark[4] = {outer + across, inner + across, inner - across, outer - across};
+            painter.drawPolygon(mark, 4);
         }
 
         if (tick.level == Major) {
@@ -171,6 +199,7 @@ void AngularMeter::drawScale(QPainter &painter) const
             painter.setPen(QPen(brush(MeterColor::Text), 1));
             painter.drawText(QRectF(at - QPointF(size.width() / 2, size.height() / 2), size), Qt::AlignCenter,
                              label);
+            painter.setPen(Qt::NoPen);
         }
     }
     painter.restore();

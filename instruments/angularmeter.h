@@ -24,6 +24,7 @@ public:
     void addPointer(double value, int fillColor, int edgeColor, int pointerType);
 
 protected:
+    int faceColor() const override;
     void drawMeter(QPainter &painter) const override;
     void drawPointers(QPainter &painter) const override;
 
@@ -43,6 +44,9 @@ private:
         int edgeColor;
     };
 
+    // The last ring that hides the whole chart face, or -1: it is painted as the
+    // background and the rings under it are not drawn at all.
+    qsizetype faceRing() const;
     double angleOf(double value) const;
     QPointF pointAt(double angle, double radius) const;
     void drawScale(QPainter &painter) const;

@@ -2,13 +2,17 @@
 
 #include "instruments/metertextbox.h"
 
-#include <QHash>
+#include <QLineF>
 #include <QLinearGradient>
 #include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -44,24 +48,54 @@ QColor plainColor(int color)
 }
 
 // Brightness across the chart: 0 at both edges, 0.76 in the middle.
-QBrush metalBrush(const Metal &metal, const QRectF &chart)
+constexpr qreal MetalStops[5][2] = {{0.0, 0.0}, {0.18, 0.50}, {0.5, 0.76}, {0.82, 0.50}, {1.0, 0.0}};
+
+QColor metalShade(const QColor &base, qreal f)
+{
+    return QColor(qRound(base.red() + f * (255 - base.red())), qRound(base.green() + f * (255 - base.green())),
+                  qRound(base.blue() + f * (255 - base.blue())), base.alpha());
+}
+
+qreal metalBrightness(qreal t)
+{
+    t = qBound<qreal>(0, t, 1);
+    for (int i = 1; i < 5; ++i)
+        if (t <= MetalStops[i][0]) {
+            const qreal u = (t - MetalStops[i - 1][0]) / (MetalStops[i][0] - MetalStops[i - 1][0]);
+            return MetalStops[i - 1][1] + u * (MetalStops[i][1] - MetalStops[i - 1][1]);
+        }
+    return 0;
+}
+
+// The gradient's axis: from its start point along a unit direction, 2 * half long.
+struct MetalAxis
+{
+    QPointF start;
+    QPointF direction;
+    qreal length;
+};
+
+MetalAxis metalAxis(const Metal &metal, const QRectF &chart)
 {
     const qreal a = qDegreesToRadians(qreal(metal.angle));
     const QPointF direction(std::sin(a), std::cos(a));
     const qreal half = (std::abs(chart.width() * direction.x()) + std::abs(chart.height() * direction.y())) / 2;
-    QLinearGradient gradient(chart.center() - direction * half, chart.center() + direction * half);
+    return {chart.center() - direction * half, direction, 2 * half};
+}
 
+QBrush metalBrush(const Metal &metal, const QRectF &chart)
+{
+    const MetalAxis axis = metalAxis(metal, chart);
+    QLinearGradient gradient(axis.start, axis.start + axis.direction * axis.length);
     const QColor base = plainColor(metal.base);
-    auto lighter = [&base](qreal f) {
-        return QColor(qRound(base.red() + f * (255 - base.red())), qRound(base.green() + f * (255 - base.green())),
-                      qRound(base.blue() + f * (255 - base.blue())), base.alpha());
-    };
-    gradient.setColorAt(0.0, lighter(0.0));
-    gradient.setColorAt(0.18, lighter(0.50));
-    gradient.setColorAt(0.5, lighter(0.76));
-    gradient.setColorAt(0.82, lighter(0.50));
-    gradient.setColorAt(1.0, lighter(0.0));
+    for (const auto &stop : MetalStops)
+        gradient.setColorAt(stop[0], metalShade(base, stop[1]));
     return QBrush(gradient);
+}
+
+bool isMetal(quint32 v)
+{
+    return (v & MetalMarkMask) == MetalMark;
 }
 
 } // namespace
@@ -135,12 +169,38 @@ QBrush MeterChart::brush(int color) const
         case 2: return QBrush(Qt::black);
         default: break;
         }
-    } else if ((v & MetalMarkMask) == MetalMark) {
+    } else if (isMetal(v)) {
         Metal metal;
         if (metalAt(v & MetalIndexMask, &metal))
             return metalBrush(metal, chartRect());
     }
     return QBrush(Qt::transparent);
+}
+
+bool MeterChart::isOpaque(int color)
+{
+    const quint32 v = quint32(color);
+    if ((v >> 24) != 0xFF)
+        return (v >> 24) == 0;
+    if ((v & 0xFFFFFF00u) == 0xFFFF0000u)
+        return (v & 0xFF) <= 2;
+    Metal metal;
+    return isMetal(v) && metalAt(v & MetalIndexMask, &metal) && (quint32(metal.base) >> 24) == 0;
+}
+
+qreal MeterChart::outlineReach(const QPointF &from) const
+{
+    const QRectF rect = chartRect();
+    const qreal limit = qMin(rect.width(), rect.height()) / 2;
+    const QPointF corners[4] = {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()};
+    const QPointF inward[4] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    qreal reach = 0;
+    for (int k = 0; k < 4; ++k) {
+        const qreal r = qBound<qreal>(0, cornerRadii[k], limit);
+        const QPointF arcCenter = corners[k] + inward[k] * r;
+        reach = qMax(reach, QLineF(from, arcCenter).length() + r);
+    }
+    return reach;
 }
 
 QFont MeterChart::fontFor(const QString &fontFile, double points)
@@ -155,29 +215,76 @@ QFont MeterChart::fontFor(const QString &fontFile, double points)
     return font;
 }
 
-QPainterPath MeterChart::roundedOutline(const QRectF &rect, const std::array<qreal, 4> &radii)
+namespace {
+
+// Corners in clockwise order: 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left.
+// Corner k's arc runs clockwise from Qt angle 180 - 90k to 90 - 90k.
+struct Corner
+{
+    QRectF box;      // the arc's circle; empty for a square corner
+    QPointF point;   // the square corner
+    qreal entry;     // Qt angle where a clockwise walk enters the arc
+};
+
+Corner cornerOf(const QRectF &rect, const std::array<qreal, 4> &radii, int k)
+{
+    const qreal limit = qMin(rect.width(), rect.height()) / 2;
+    const qreal r = qBound<qreal>(0, radii[k], limit);
+    const QPointF points[4] = {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()};
+    const QPointF boxOrigin[4] = {rect.topLeft(), QPointF(rect.right() - 2 * r, rect.top()),
+                                  QPointF(rect.right() - 2 * r, rect.bottom() - 2 * r),
+                                  QPointF(rect.left(), rect.bottom() - 2 * r)};
+    return {r > 0 ? QRectF(boxOrigin[k], QSizeF(2 * r, 2 * r)) : QRectF(), points[k], 180.0 - 90 * k};
+}
+
+// Walks the outline clockwise from the middle of corner `from` to the middle of corner `to`.
+QPainterPath walkClockwise(const QRectF &rect, const std::array<qreal, 4> &radii, int from, int to)
 {
     QPainterPath path;
-    const qreal limit = qMin(rect.width(), rect.height()) / 2;
-    const qreal tl = qMin(radii[0], limit), tr = qMin(radii[1], limit);
-    const qreal br = qMin(radii[2], limit), bl = qMin(radii[3], limit);
-    if (tl <= 0 && tr <= 0 && br <= 0 && bl <= 0) {
-        path.addRect(rect);
-        return path;
+    const Corner first = cornerOf(rect, radii, from);
+    if (first.box.isEmpty()) {
+        path.moveTo(first.point);
+    } else {
+        path.arcMoveTo(first.box, first.entry - 45);
+        path.arcTo(first.box, first.entry - 45, -45);
     }
-    path.moveTo(rect.left() + tl, rect.top());
-    path.lineTo(rect.right() - tr, rect.top());
-    if (tr > 0)
-        path.arcTo(QRectF(rect.right() - 2 * tr, rect.top(), 2 * tr, 2 * tr), 90, -90);
-    path.lineTo(rect.right(), rect.bottom() - br);
-    if (br > 0)
-        path.arcTo(QRectF(rect.right() - 2 * br, rect.bottom() - 2 * br, 2 * br, 2 * br), 0, -90);
-    path.lineTo(rect.left() + bl, rect.bottom());
-    if (bl > 0)
-        path.arcTo(QRectF(rect.left(), rect.bottom() - 2 * bl, 2 * bl, 2 * bl), 270, -90);
-    path.lineTo(rect.left(), rect.top() + tl);
-    if (tl > 0)
-        path.arcTo(QRectF(rect.left(), rect.top(), 2 * tl, 2 * tl), 180, -90);
+    for (int k = (from + 1) % 4;; k = (k + 1) % 4) {
+        const Corner corner = cornerOf(rect, radii, k);
+        if (corner.box.isEmpty())
+            path.lineTo(corner.point);
+        else
+            path.arcTo(corner.box, corner.entry, k == to ? -45 : -90);
+        if (k == to)
+            break;
+    }
+    return path;
+}
+
+std::array<qreal, 4> shrunk(const std::array<qreal, 4> &radii, qreal d)
+{
+    std::array<qreal, 4> r;
+    for (size_t i = 0; i < r.size(); ++i)
+        r[i] = qMax<qreal>(radii[i] - d, 0);
+    return r;
+}
+
+// The part of the band between two insets that lies clockwise from the middle
+// of corner `from` to the middle of corner `to`: its ends are cut at 45 degrees.
+QPainterPath bandPart(const QRectF &rect, const std::array<qreal, 4> &radii, qreal outer, qreal inner, int from,
+                      int to)
+{
+    QPainterPath path = walkClockwise(rect.adjusted(outer, outer, -outer, -outer), shrunk(radii, outer), from, to);
+    path.connectPath(
+        walkClockwise(rect.adjusted(inner, inner, -inner, -inner), shrunk(radii, inner), from, to).toReversed());
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
+
+QPainterPath MeterChart::roundedOutline(const QRectF &rect, const std::array<qreal, 4> &radii)
+{
+    QPainterPath path = walkClockwise(rect, radii, 3, 3);
     path.closeSubpath();
     return path;
 }
@@ -185,51 +292,57 @@ QPainterPath MeterChart::roundedOutline(const QRectF &rect, const std::array<qre
 void MeterChart::drawEdgeAndBevel(QPainter &painter, const QBrush &edge, bool hasEdge, int raisedEffect,
                                   const QRectF &rect, const std::array<qreal, 4> &radii)
 {
-    auto inset = [&](qreal d) {
-        std::array<qreal, 4> r;
-        for (size_t i = 0; i < r.size(); ++i)
-            r[i] = qMax<qreal>(radii[i] - d, 0);
-        return roundedOutline(rect.adjusted(d, d, -d, -d), r);
-    };
-    auto band = [&](qreal outer, qreal inner) {
-        QPainterPath path = inset(outer);
-        path.addPath(inset(inner));
-        path.setFillRule(Qt::OddEvenFill);
-        return path;
-    };
-
     painter.save();
     painter.setPen(Qt::NoPen);
-    if (hasEdge)
-        painter.fillPath(band(0, 1), edge);
+    if (hasEdge) {
+        QPainterPath line = roundedOutline(rect, radii);
+        line.addPath(roundedOutline(rect.adjusted(1, 1, -1, -1), shrunk(radii, 1)));
+        line.setFillRule(Qt::OddEvenFill);
+        painter.fillPath(line, edge);
+    }
 
     const int bevel = qAbs(raisedEffect);
     if (bevel > 0 && rect.width() > 2 + 2 * bevel && rect.height() > 2 + 2 * bevel) {
-        // The top and left sides against the bottom and right ones, split at 45 degrees in the corners.
-        const qreal d = qMin(rect.width(), rect.height()) / 2;
-        QPolygonF topLeft;
-        topLeft << rect.topLeft() << rect.topRight() << QPointF(rect.right() - d, rect.top() + d)
-                << QPointF(rect.left() + d, rect.bottom() - d) << rect.bottomLeft();
-        QPainterPath topLeftHalf;
-        topLeftHalf.addPolygon(topLeft);
-        topLeftHalf.closeSubpath();
-
-        QPainterPath bottomRightHalf;
-        bottomRightHalf.addRect(rect);
-        bottomRightHalf.addPath(topLeftHalf);
-        bottomRightHalf.setFillRule(Qt::OddEvenFill);
-
+        // Top and left against bottom and right, split in the middle of the corners.
         const QColor light(255, 255, 255, 159);
         const QColor dark(0, 0, 0, 161);
-        const QPainterPath ring = band(1, 1 + bevel);
-        painter.save();
-        painter.setClipPath(topLeftHalf);
-        painter.fillPath(ring, raisedEffect > 0 ? light : dark);
-        painter.setClipPath(bottomRightHalf);
-        painter.fillPath(ring, raisedEffect > 0 ? dark : light);
-        painter.restore();
+        painter.fillPath(bandPart(rect, radii, 1, 1 + bevel, 3, 1), raisedEffect > 0 ? light : dark);
+        painter.fillPath(bandPart(rect, radii, 1, 1 + bevel, 1, 3), raisedEffect > 0 ? dark : light);
     }
     painter.restore();
+}
+
+// Filling the picture's pixels directly keeps the largest fill off the painter,
+// which would hand such fills to worker threads: costly for pictures this small.
+void MeterChart::fillFace(QImage &picture) const
+{
+    const int color = faceColor();
+    const quint32 v = quint32(color);
+    Metal metal;
+    if (!isMetal(v) || !metalAt(v & MetalIndexMask, &metal)) {
+        picture.fill(brush(color).color());
+        return;
+    }
+
+    const MetalAxis axis = metalAxis(metal, chartRect());
+    const QColor base = plainColor(metal.base);
+    const qreal ratio = picture.devicePixelRatio();
+    auto shadeAt = [&](int x, int y) {
+        const QPointF p((x + 0.5) / ratio, (y + 0.5) / ratio);
+        const QPointF d = p - axis.start;
+        const qreal t = axis.length > 0 ? (d.x() * axis.direction.x() + d.y() * axis.direction.y()) / axis.length : 0;
+        return qPremultiply(metalShade(base, metalBrightness(t)).rgba());
+    };
+
+    const int width = picture.width();
+    const bool rowsAlike = std::abs(axis.direction.y()) < 1e-9;
+    std::vector<QRgb> row(width);
+    for (int y = 0; y < picture.height(); ++y) {
+        if (y == 0 || !rowsAlike)
+            for (int x = 0; x < width; ++x)
+                row[x] = shadeAt(x, y);
+        std::copy(row.begin(), row.end(), reinterpret_cast<QRgb *>(picture.scanLine(y)));
+    }
 }
 
 void MeterChart::drawFrame(QPainter &painter) const
@@ -252,15 +365,36 @@ void MeterChart::drawFrame(QPainter &painter) const
 
 QImage MeterChart::makeChartPicture(qreal devicePixelRatio) const
 {
+    // Qt's raster engine hands each fill of more than about a hundred spans to
+    // the global thread pool and waits for it, unless it already runs on one of
+    // that pool's threads. For pictures this small the hand-offs cost more than
+    // the drawing, so the whole picture is drawn on a pool thread: one hand-off
+    // instead of dozens. The caller waits, as for any drawing.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    if (!pool->contains(QThread::currentThread())) {
+        QImage picture;
+        QSemaphore done;
+        if (pool->tryStart([&] {
+                picture = drawPicture(devicePixelRatio);
+                done.release();
+            })) {
+            done.acquire();
+            return picture;
+        }
+    }
+    return drawPicture(devicePixelRatio);
+}
+
+QImage MeterChart::drawPicture(qreal devicePixelRatio) const
+{
     const qreal ratio = devicePixelRatio > 0 && std::isfinite(devicePixelRatio) ? devicePixelRatio : 1.0;
     QImage picture(qMax(1, qCeil(chartWidth * ratio - 1e-6)), qMax(1, qCeil(chartHeight * ratio - 1e-6)),
                    QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
+    fillFace(picture);
 
     QPainter painter(&picture);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    painter.fillRect(chartRect(), brush(bgColor));
     drawMeter(painter);
     for (const auto &text : texts)
         text->draw(painter, *this);

@@ -65,6 +65,7 @@ public:
 
     // Resolves a colour value, palette entries and metal colours included.
     QBrush brush(int color) const;
+    static bool isOpaque(int color);
     QRectF chartRect() const { return QRectF(0, 0, chartWidth, chartHeight); }
 
     // "arialbd.ttf" and its kin, in points at 96 dpi.
@@ -77,6 +78,12 @@ public:
     static QPainterPath roundedOutline(const QRectF &rect, const std::array<qreal, 4> &radii);
 
 protected:
+    // The colour that fills the whole chart before the meter is drawn. A meter
+    // whose first shapes hide the background may name their colour instead.
+    virtual int faceColor() const { return bgColor; }
+    // How far the chart's outline reaches from a point: anything beyond is hidden.
+    qreal outlineReach(const QPointF &from) const;
+
     MeterTextBox *addTextAt(const QPointF &point, const QString &text, const QString &font, double fontSize,
                             int fontColor, int alignment, double angle = 0, bool vertical = false);
 
@@ -86,6 +93,8 @@ protected:
     virtual void drawPointers(QPainter &painter) const = 0;
 
 private:
+    QImage drawPicture(qreal devicePixelRatio) const;
+    void fillFace(QImage &picture) const;
     void drawFrame(QPainter &painter) const;
 
     int chartWidth;
