@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QSet>
 #include <QtMath>
 
 #include <cmath>
@@ -157,49 +156,41 @@ void AngularMeter::drawScale(QPainter &painter) const
     const QFont labelFont = fontFor(QStringLiteral("arialbd.ttf"), LabelPoints);
     const QFontMetricsF labelMetrics(labelFont);
     painter.setFont(labelFont);
-    // On a scale of a full turn or more, ticks land on earlier ones: draw each, and its label, once.
-    const bool wraps = std::abs(endAngle - startAngle) >= 360 - 1e-9;
-    QSet<qint64> drawnAngles;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(line);
+    int penWidth = -1;
     for (const Tick &tick : ticks()) {
         const double angle = angleOf(tick.value);
-        if (wraps) {
-            double turn = std::fmod(angle, 360.0);
-            if (turn < 0)
-                turn += 360;
-            const qint64 key = qRound64(turn * 1e6) % qint64(360e6);
-            if (drawnAngles.contains(key))
-                continue;
-            drawnAngles.insert(key);
-        }
+        // Past a full turn ticks land on earlier ones (on a 0..360 dial the last on the
+        // first): each angle, and its label, is drawn once.
+        if (std::abs(angle - startAngle) >= 360 - 1e-9)
+            continue;
 
         const int width = tickWidth(tick.level);
         if (width > 0) {
-            // A tick is a thin quadrilateral along its radius.
             const double a = qDegreesToRadians(angle);
             const QPointF along(std::sin(a), -std::cos(a));
-            const QPointF across = QPointF(-along.y(), along.x()) * (width / 2.0);
             // An odd-width tick straight up, down or across sits on whole pixels.
             QPointF shift;
             if (width % 2 == 1 && std::abs(along.x()) < 1e-9)
                 shift = QPointF(0.5, 0);
             else if (width % 2 == 1 && std::abs(along.y()) < 1e-9)
                 shift = QPointF(0, 0.5);
-            const QPointF outer = center + shift + along * radius;
-            const QPointF inner = center + shift + along * (radius - TickLength[tick.level]);
-            const QPointF mark[4] = {outer + across, inner + across, inner - across, outer - across};
-            painter.drawPolygon(mark, 4);
+            if (width != penWidth) {
+                painter.setPen(QPen(line, width, Qt::SolidLine, Qt::FlatCap));
+                penWidth = width;
+            }
+            painter.drawLine(center + shift + along * radius,
+                             center + shift + along * (radius - TickLength[tick.level]));
         }
 
         if (tick.level == Major) {
             const QString label = tickLabel(tick.value);
             const QPointF at = pointAt(angle, radius - LabelInset);
-            const QSizeF size(labelMetrics.horizontalAdvance(label) + 2, labelMetrics.height());
+            // Centred on its point; drawing from a baseline spares the layout of a text rectangle.
+            const QPointF baseline(at.x() - labelMetrics.horizontalAdvance(label) / 2,
+                                   at.y() + (labelMetrics.ascent() - labelMetrics.descent()) / 2);
             painter.setPen(QPen(brush(MeterColor::Text), 1));
-            painter.drawText(QRectF(at - QPointF(size.width() / 2, size.height() / 2), size), Qt::AlignCenter,
-                             label);
-            painter.setPen(Qt::NoPen);
+            painter.drawText(baseline, label);
+            penWidth = -1;
         }
     }
     painter.restore();

@@ -80,13 +80,10 @@ void LinearMeter::drawMeter(QPainter &painter) const
         }
         if (tick.level == Major) {
             const QString label = tickLabel(tick.value);
-            const double textWidth = labelMetrics.horizontalAdvance(label) + 1;
-            const double height = labelMetrics.height();
-            const QRectF box = scaleOnRight
-                ? QRectF(area.right() + LabelGap, y - height / 2, textWidth, height)
-                : QRectF(area.left() - LabelGap - textWidth, y - height / 2, textWidth, height);
+            const double textWidth = labelMetrics.horizontalAdvance(label);
+            const double x = scaleOnRight ? area.right() + LabelGap : area.left() - LabelGap - textWidth;
             painter.setPen(QPen(brush(MeterColor::Text), 1));
-            painter.drawText(box, (scaleOnRight ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, label);
+            painter.drawText(QPointF(x, y + (labelMetrics.ascent() - labelMetrics.descent()) / 2), label);
             painter.setPen(Qt::NoPen);
         }
     }

@@ -46,8 +46,8 @@ public:
     void setRoundedFrame(int extColor = 0x00FFFFFF, int r1 = 10, int r2 = -1, int r3 = -1, int r4 = -1);
 
     // The box belongs to the chart; alignment 1..9 names the point of the box
-    // placed at (x, y), as on a phone keypad turned upside down (7 top-left,
-    // 5 centre, 3 bottom-right).
+    // placed at (x, y), laid out as on a numeric keypad (7 top-left, 8 top-centre,
+    // 5 centre, 2 bottom-centre, 3 bottom-right).
     MeterTextBox *addText(int x, int y, const QString &text, const QString &font = QString(),
                           double fontSize = 8, int fontColor = MeterColor::Text, int alignment = 7,
                           double angle = 0, bool vertical = false);

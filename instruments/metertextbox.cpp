@@ -87,7 +87,15 @@ void MeterTextBox::draw(QPainter &painter, const MeterChart &chart) const
     if (!boxText.isEmpty()) {
         painter.setFont(font);
         painter.setPen(QPen(chart.brush(fontColor), 1));
-        painter.drawText(box, Qt::AlignCenter, shownText());
+        if (vertical) {
+            painter.drawText(box, Qt::AlignCenter, shownText());
+        } else {
+            // One line, centred in the box, drawn from its baseline.
+            const QFontMetricsF metrics(font);
+            painter.drawText(QPointF(box.center().x() - metrics.horizontalAdvance(boxText) / 2,
+                                     box.center().y() + (metrics.ascent() - metrics.descent()) / 2),
+                             boxText);
+        }
     }
     painter.restore();
 }
