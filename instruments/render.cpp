@@ -1,11 +1,16 @@
 #include "app/canvas.h"
 #include "app/mainwindow.h"
 
-QImage MainWindow::Render(int, double)
+#include "instruments/meterpictures.h"
+
+QImage MainWindow::Render(int meterKind, double value)
 {
-    return {};
+    return RenderMeter(meterKind, value, devicePixelRatioF());
 }
 
-void MainWindow::out_Open(Canvas *)
+void MainWindow::out_Open(Canvas *sender)
 {
+    sender->DoubleBuffer = false;
+    sender->EraseBackground = false;
+    sender->setTransparent(false);
 }

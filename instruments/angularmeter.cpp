@@ -1,0 +1,235 @@
+#include "instruments/angularmeter.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+#include <cmath>
+
+namespace {
+
+// Tick lengths, pointing inward from the scale radius.
+constexpr double TickLength[3] = {10, 6, 3};
+constexpr double LabelInset = 20;
+constexpr double LabelPoints = 10;
+
+QRectF circle(const QPointF &center, double r)
+{
+    return QRectF(center.x() - r, center.y() - r, 2 * r, 2 * r);
+}
+
+// Between two radii and two angles (clockwise from 12 o'clock); a full turn
+// or more is a whole ring, and an inner radius of 0 a pie.
+QPainterPath annularSector(const QPointF &center, double r0, double r1, double from, double to)
+{
+    QPainterPath path;
+    if (r1 <= r0)
+        return path;
+    const double sweep = to - from;
+    if (std::abs(sweep) >= 360) {
+        path.addEllipse(circle(center, r1));
+        if (r0 > 0)
+            path.addEllipse(circle(center, r0));
+        path.setFillRule(Qt::OddEvenFill);
+        return path;
+    }
+    // Qt counts counter-clockwise from 3 o'clock.
+    const double qtFrom = 90 - from;
+    if (r0 > 0) {
+        path.arcMoveTo(circle(center, r1), qtFrom);
+        path.arcTo(circle(center, r1), qtFrom, -sweep);
+        path.arcTo(circle(center, r0), qtFrom - sweep, sweep);
+    } else {
+        path.moveTo(center);
+        path.arcTo(circle(center, r1), qtFrom, -sweep);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+void fillShape(QPainter &painter, const QPainterPath &path, const QBrush &fill, const QBrush &edge, bool hasEdge)
+{
+    painter.save();
+    painter.setPen(hasEdge ? QPen(edge, 1) : QPen(Qt::NoPen));
+    painter.setBrush(fill);
+    painter.drawPath(path);
+    painter.restore();
+}
+
+} // namespace
+
+AngularMeter::AngularMeter(int width, int height, int bgColor, int edgeColor, int raisedEffect)
+    : MeterBase(width, height, bgColor, edgeColor, raisedEffect)
+{
+    center = QPointF(width / 2.0, height / 2.0);
+    radius = qMin(width, height) / 2.0 * 0.9;
+}
+
+void AngularMeter::setMeter(int cx, int cy, int radius, double startAngle, double endAngle)
+{
+    center = QPointF(cx, cy);
+    this->radius = qMax(radius, 0);
+    this->startAngle = startAngle;
+    this->endAngle = endAngle;
+}
+
+void AngularMeter::addRing(int startRadius, int endRadius, int fillColor, int edgeColor)
+{
+    rings.append({startRadius, endRadius, fillColor, edgeColor});
+}
+
+void AngularMeter::addZone(double startValue, double endValue, int fillColor, int edgeColor)
+{
+    zones.append({startValue, endValue, fillColor, edgeColor});
+}
+
+void AngularMeter::addPointer(double value, int fillColor, int edgeColor, int pointerType)
+{
+    pointers.append({value, fillColor, edgeColor, pointerType});
+}
+
+double AngularMeter::angleOf(double value) const
+{
+    return startAngle + scaleFraction(value) * (endAngle - startAngle);
+}
+
+QPointF AngularMeter::pointAt(double angle, double r) const
+{
+    const double a = qDegreesToRadians(angle);
+    return QPointF(center.x() + r * std::sin(a), center.y() - r * std::cos(a));
+}
+
+qsizetype AngularMeter::faceRing() const
+{
+    // A whole pixel to spare, so that the frame's smoothed outline blends over the ring's colour.
+    const qreal reach = outlineReach(center) + 1;
+    for (qsizetype i = rings.size() - 1; i >= 0; --i) {
+        const Ring &ring = rings[i];
+        if (ring.startRadius <= 0 && ring.endRadius >= reach && isOpaque(ring.fillColor)
+            && (ring.edgeColor == MeterColor::SameAsFill || ring.endRadius - 1 >= reach))
+            return i;
+    }
+    return -1;
+}
+
+int AngularMeter::faceColor() const
+{
+    const qsizetype face = faceRing();
+    return face < 0 ? MeterBase::faceColor() : rings[face].fillColor;
+}
+
+void AngularMeter::drawMeter(QPainter &painter) const
+{
+    const qreal reach = outlineReach(center);
+    for (qsizetype i = faceRing() + 1; i < rings.size(); ++i) {
+        const Ring &ring = rings[i];
+        if (ring.startRadius >= reach)
+            continue; // wholly outside the chart's outline
+        fillShape(painter, annularSector(center, ring.startRadius, ring.endRadius, 0, 360), brush(ring.fillColor),
+                  brush(ring.edgeColor), ring.edgeColor != MeterColor::SameAsFill);
+    }
+
+    for (const Zone &zone : zones) {
+        const double inner = qMax(0.0, radius - TickLength[Major]);
+        fillShape(painter, annularSector(center, inner, radius, angleOf(zone.startValue), angleOf(zone.endValue)),
+                  brush(zone.fillColor), brush(zone.edgeColor), zone.edgeColor != MeterColor::SameAsFill);
+    }
+
+    drawScale(painter);
+}
+
+void AngularMeter::drawScale(QPainter &painter) const
+{
+    const QBrush line = brush(MeterColor::Line);
+    painter.save();
+    if (axisWidth > 0) {
+        const double r = radius - axisWidth / 2.0;
+        painter.setPen(QPen(line, axisWidth, Qt::SolidLine, Qt::FlatCap));
+        painter.setBrush(Qt::NoBrush);
+        const double sweep = endAngle - startAngle;
+        if (std::abs(sweep) >= 360)
+            painter.drawEllipse(circle(center, r));
+        else
+            painter.drawArc(circle(center, r), qRound((90 - startAngle) * 16), qRound(-sweep * 16));
+    }
+
+    const QFont labelFont = fontFor(QStringLiteral("arialbd.ttf"), LabelPoints);
+    const QFontMetricsF labelMetrics(labelFont);
+    painter.setFont(labelFont);
+    int penWidth = -1;
+    for (const Tick &tick : ticks()) {
+        const double angle = angleOf(tick.value);
+        // Past a full turn ticks land on earlier ones (on a 0..360 dial the last on the
+        // first): each angle, and its label, is drawn once.
+        if (std::abs(angle - startAngle) >= 360 - 1e-9)
+            continue;
+
+        const int width = tickWidth(tick.level);
+        if (width > 0) {
+            const double a = qDegreesToRadians(angle);
+            const QPointF along(std::sin(a), -std::cos(a));
+            // An odd-width tick straight up, down or across sits on whole pixels.
+            QPointF shift;
+            if (width % 2 == 1 && std::abs(along.x()) < 1e-9)
+                shift = QPointF(0.5, 0);
+            else if (width % 2 == 1 && std::abs(along.y()) < 1e-9)
+                shift = QPointF(0, 0.5);
+            if (width != penWidth) {
+                painter.setPen(QPen(line, width, Qt::SolidLine, Qt::FlatCap));
+                penWidth = width;
+            }
+            painter.drawLine(center + shift + along * radius,
+                             center + shift + along * (radius - TickLength[tick.level]));
+        }
+
+        if (tick.level == Major) {
+            const QString label = tickLabel(tick.value);
+            const QPointF at = pointAt(angle, radius - LabelInset);
+            // Centred on its point; drawing from a baseline spares the layout of a text rectangle.
+            const QPointF baseline(at.x() - labelMetrics.horizontalAdvance(label) / 2,
+                                   at.y() + (labelMetrics.ascent() - labelMetrics.descent()) / 2);
+            painter.setPen(QPen(brush(MeterColor::Text), 1));
+            painter.drawText(baseline, label);
+            penWidth = -1;
+        }
+    }
+    painter.restore();
+}
+
+void AngularMeter::drawPointers(QPainter &painter) const
+{
+    if (pointers.isEmpty())
+        return;
+
+    // Type 6 proportions: tail 0.15 R behind the centre, tip at 0.95 R, 4 px wide
+    // at the tail for R 90 and 3 px for R 60.
+    const double tail = 0.15 * radius;
+    const double tip = 0.95 * radius;
+    const double halfWidth = (1 + radius / 30) / 2;
+
+    painter.save();
+    for (const Pointer &pointer : pointers) {
+        const double angle = angleOf(pointer.value);
+        if (!std::isfinite(angle))
+            continue;
+        const double a = qDegreesToRadians(angle);
+        const QPointF across(std::cos(a) * halfWidth, std::sin(a) * halfWidth);
+        const QPointF tailCenter = pointAt(angle + 180, tail);
+        QPolygonF needle;
+        needle << tailCenter + across << pointAt(angle, tip) << tailCenter - across;
+
+        const bool hasEdge = pointer.edgeColor != MeterColor::SameAsFill;
+        painter.setPen(hasEdge ? QPen(brush(pointer.edgeColor), 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin)
+                               : QPen(Qt::NoPen));
+        painter.setBrush(brush(pointer.fillColor));
+        painter.drawPolygon(needle);
+    }
+
+    // The cap over the pointers' pivot: grey disc, black centre.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x88, 0x88, 0x88));
+    painter.drawEllipse(circle(center, 0.09 * radius));
+    painter.setBrush(brush(MeterColor::Line));
+    painter.drawEllipse(circle(center, 0.045 * radius));
+    painter.restore();
+}

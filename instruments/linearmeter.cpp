@@ -1,0 +1,122 @@
+#include "instruments/linearmeter.h"
+
+#include "instruments/metertextbox.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+constexpr double LabelPoints = 8;
+constexpr double LabelGap = 3;        // between a label's end and the meter area
+constexpr double RailGap = 6;         // between the meter area and the pointers' rail
+constexpr double RailWidth = 2;
+constexpr double RailOverhang = 3;    // past both ends of the meter area
+constexpr double PencilThickness = 6;
+constexpr double PencilReach = 5;     // how far the tip enters the meter area
+
+// Minor and micro ticks reach part way across the meter from the scale's side.
+constexpr double TickReach[3] = {1.0, 0.5, 0.25};
+
+} // namespace
+
+LinearMeter::LinearMeter(int width, int height, int bgColor, int edgeColor, int raisedEffect)
+    : MeterBase(width, height, bgColor, edgeColor, raisedEffect)
+{
+    // No scale line; major ticks are 2 px bars across the meter.
+    setLineWidth(0, 2, 1, 1);
+}
+
+void LinearMeter::setMeter(int leftX, int topY, int width, int height, int axisPos, bool isReversed)
+{
+    area = QRectF(leftX, topY, qMax(width, 0), qMax(height, 0));
+    scaleOnRight = axisPos == Right;
+    this->isReversed = isReversed;
+}
+
+MeterTextBox *LinearMeter::addZone(double startValue, double endValue, int colorvalue, const QString &label)
+{
+    zones.append({startValue, endValue, colorvalue});
+    // The label is placed by the meter and scale as set so far, as the calls come in.
+    const double middle = (positionOf(startValue, true) + positionOf(endValue, true)) / 2;
+    return addTextAt(QPointF(area.center().x(), middle), label, QStringLiteral("arial.ttf"), 8, MeterColor::Text, 5);
+}
+
+double LinearMeter::positionOf(double value, bool clamped) const
+{
+    double f = scaleFraction(value);
+    if (clamped)
+        f = qBound(0.0, f, 1.0);
+    return isReversed ? area.top() + f * area.height() : area.bottom() - f * area.height();
+}
+
+void LinearMeter::drawMeter(QPainter &painter) const
+{
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    for (const Zone &zone : zones) {
+        const double a = positionOf(zone.startValue, true);
+        const double b = positionOf(zone.endValue, true);
+        painter.fillRect(QRectF(area.left(), qMin(a, b), area.width(), std::abs(b - a)), brush(zone.color));
+    }
+
+    const QBrush line = brush(MeterColor::Line);
+    if (axisWidth > 0) {
+        const double x = scaleOnRight ? area.right() - axisWidth : area.left();
+        painter.fillRect(QRectF(x, area.top(), axisWidth, area.height()), line);
+    }
+
+    const QFont labelFont = fontFor(QStringLiteral("arialbd.ttf"), LabelPoints);
+    const QFontMetricsF labelMetrics(labelFont);
+    painter.setFont(labelFont);
+    for (const Tick &tick : ticks()) {
+        const double y = positionOf(tick.value, false);
+        const int width = tickWidth(tick.level);
+        if (width > 0) {
+            const double length = area.width() * TickReach[tick.level];
+            const double x = scaleOnRight ? area.right() - length : area.left();
+            painter.fillRect(QRectF(x, y - width / 2.0, length, width), line);
+        }
+        if (tick.level == Major) {
+            const QString label = tickLabel(tick.value);
+            const double textWidth = labelMetrics.horizontalAdvance(label);
+            const double x = scaleOnRight ? area.right() + LabelGap : area.left() - LabelGap - textWidth;
+            painter.setPen(QPen(brush(MeterColor::Text), 1));
+            painter.drawText(QPointF(x, y + (labelMetrics.ascent() - labelMetrics.descent()) / 2), label);
+            painter.setPen(Qt::NoPen);
+        }
+    }
+    painter.restore();
+}
+
+void LinearMeter::drawPointers(QPainter &painter) const
+{
+    if (pointers.isEmpty())
+        return;
+
+    // The pointers ride on a rail on the side away from the scale and point back at it.
+    const double side = scaleOnRight ? -1 : 1;
+    const double railX = scaleOnRight ? area.left() - RailGap - RailWidth : area.right() + RailGap;
+    const double baseX = scaleOnRight ? area.left() - RailGap : area.right() + RailGap;
+    const double tipX = scaleOnRight ? area.left() + PencilReach : area.right() - PencilReach;
+    const double taperX = tipX + side * std::abs(baseX - tipX) / 4;
+    const double half = PencilThickness / 2;
+
+    painter.save();
+    painter.fillRect(QRectF(railX, area.top() - RailOverhang, RailWidth, area.height() + 2 * RailOverhang),
+                     brush(MeterColor::Line));
+    for (const Pointer &pointer : pointers) {
+        const double y = positionOf(pointer.value, true);
+        if (!std::isfinite(y))
+            continue;
+        QPolygonF pencil;
+        pencil << QPointF(baseX, y - half) << QPointF(taperX, y - half) << QPointF(tipX, y)
+               << QPointF(taperX, y + half) << QPointF(baseX, y + half);
+        const bool hasEdge = pointer.edgeColor != MeterColor::SameAsFill;
+        painter.setPen(hasEdge ? QPen(brush(pointer.edgeColor), 1) : QPen(Qt::NoPen));
+        painter.setBrush(brush(pointer.fillColor));
+        painter.drawPolygon(pencil);
+    }
+    painter.restore();
+}
