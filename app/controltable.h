@@ -15,11 +15,16 @@
 
 class WindowTimer;
 
-// Every window is built from one table of controls, one row a control, in
-// creation order. ControlTable::create makes each row's control on its
-// container, sets its design and binds its handler; chainFocus then links the
-// keyboard focus. Positions in a row are window coordinates, also for a control
-// placed on another control: the builder moves them into the container.
+// How a window is built from its table of controls.
+//
+// A window's design is one array of ControlRow, one row a control, in creation
+// order: a container's row comes before the rows placed on it. The window owns a
+// ControlTable, calls create() with its rows (all at once or in runs) and then
+// chainFocus() once. For each row, create() makes a control of the row's kind on
+// its container (the client area, a group box, rectangle or canvas, or a page of
+// a page panel), moves the row's window coordinates into that container, applies
+// the text and style, registers the control for lookup by name (array members by
+// name and index) and lets the row's bind attach the window's handler.
 
 enum class ControlKind { Timer, Rectangle, Label, GroupBox, PushButton, BevelButton, RadioButton, Canvas, PagePanel };
 
