@@ -14,100 +14,11 @@
 #include <QLayout>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace {
 
-QString controlKey(const QString &name, int index)
+std::span<const ControlRow> tableRows(int first, int end)
 {
-    return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
-}
-
-const ControlRow *rowNamed(const char *name)
-{
-    for (int i = 0; i < MainWindowControlCount; ++i)
-        if (qstrcmp(MainWindowControls[i].name, name) == 0)
-            return &MainWindowControls[i];
-    return nullptr;
-}
-
-QObject *makeControl(const ControlRow &row, QWidget *container)
-{
-    switch (row.kind) {
-    case ControlKind::Timer:
-        if (qstrcmp(row.name, "UpdateTimer") == 0)
-            return new wrapper_UpdateTimer;
-        return new wrapper_DelayTimer;
-    case ControlKind::Rectangle:
-        return new Rectangle(container);
-    case ControlKind::Label:
-        return new Label(row.index, container);
-    case ControlKind::GroupBox:
-        return new QGroupBox(container);
-    case ControlKind::PushButton:
-        return new QPushButton(container);
-    case ControlKind::BevelButton:
-        return new BevelButton(container);
-    case ControlKind::Canvas:
-        return new Canvas(row.index, container);
-    }
-    return nullptr;
-}
-
-void applyDesign(const ControlRow &row, QObject *control, const QPoint &containerOrigin)
-{
-    control->setObjectName(QString::fromLatin1(row.name));
-    const ControlStyle &style = row.style;
-
-    if (auto *timer = qobject_cast<WindowTimer *>(control)) {
-        timer->setPeriod(style.period);
-        return;
-    }
-
-    auto *widget = static_cast<QWidget *>(control);
-    widget->setGeometry(QRect(QPoint(row.left, row.top) - containerOrigin, QSize(row.width, row.height)));
-
-    if (style.bold || style.pointSize > 0) {
-        QFont font = widget->font();
-        font.setBold(style.bold);
-        if (style.pointSize > 0)
-            font.setPointSize(style.pointSize);
-        widget->setFont(font);
-    }
-
-    const QString text = QString::fromUtf8(row.text);
-    switch (row.kind) {
-    case ControlKind::Rectangle: {
-        auto *lamp = static_cast<Rectangle *>(control);
-        lamp->setFillColor(QColor::fromRgb(style.fill));
-        lamp->setBorderThickness(style.border);
-        break;
-    }
-    case ControlKind::Label: {
-        auto *label = static_cast<Label *>(control);
-        label->setText(text);
-        label->setAlignment(style.align);
-        label->setTransparent(style.transparent);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, QColor::fromRgb(style.textColor));
-        label->setPalette(palette);
-        break;
-    }
-    case ControlKind::GroupBox:
-        static_cast<QGroupBox *>(control)->setTitle(text);
-        break;
-    case ControlKind::PushButton:
-    case ControlKind::BevelButton: {
-        auto *button = static_cast<QPushButton *>(control);
-        button->setText(text);
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        break;
-    }
-    case ControlKind::Canvas:
-    case ControlKind::Timer:
-        break;
-    }
+    return {MainWindowControls + first, MainWindowControls + end};
 }
 
 } // namespace
@@ -115,7 +26,6 @@ void applyDesign(const ControlRow &row, QObject *control, const QPoint &containe
 MainWindow::MainWindow()
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    clientArea = new QWidget(this);
     clientArea->setObjectName(QStringLiteral("clientArea"));
     clientArea->setFixedSize(MainWindowDesign::ClientWidth, MainWindowDesign::ClientHeight);
     setCentralWidget(clientArea);
@@ -161,73 +71,21 @@ void MainWindow::CreateControls()
     CreateControls0();
     CreateControls1();
     CreateControls2();
-
-    // Focus moves through each container's controls in their design order.
-    std::vector<const ControlRow *> rows;
-    for (int i = 0; i < MainWindowControlCount; ++i)
-        rows.push_back(&MainWindowControls[i]);
-    QWidget *previous = nullptr;
-    auto visit = [&](auto &self, const char *container) -> void {
-        std::vector<const ControlRow *> children;
-        for (const ControlRow *row : rows)
-            if (row->kind != ControlKind::Timer && qstrcmp(row->placedOn, container) == 0)
-                children.push_back(row);
-        std::stable_sort(children.begin(), children.end(),
-                         [](const ControlRow *a, const ControlRow *b) { return a->tab < b->tab; });
-        for (const ControlRow *row : children) {
-            auto *widget = static_cast<QWidget *>(ControlByNameIndex(QString::fromLatin1(row->name), row->index));
-            if (widget->focusPolicy() & Qt::TabFocus) {
-                if (previous)
-                    QWidget::setTabOrder(previous, widget);
-                previous = widget;
-            }
-            if (row->index < 0)
-                self(self, row->name);
-        }
-    };
-    visit(visit, "");
+    controls.chainFocus();
 }
 
-void MainWindow::CreateControls0() { createControls(0, 30); }
-void MainWindow::CreateControls1() { createControls(30, 60); }
-void MainWindow::CreateControls2() { createControls(60, MainWindowControlCount); }
-
-void MainWindow::createControls(int firstRow, int endRow)
-{
-    for (int i = firstRow; i < endRow; ++i) {
-        const ControlRow &row = MainWindowControls[i];
-        QWidget *container = clientArea;
-        QPoint origin;
-        if (*row.placedOn) {
-            container = qobject_cast<QWidget *>(ControlByName(QString::fromLatin1(row.placedOn)));
-            const ControlRow *containerRow = rowNamed(row.placedOn);
-            origin = QPoint(containerRow->left, containerRow->top);
-        }
-        QObject *control = makeControl(row, container);
-        addControl(row, control);
-        applyDesign(row, control, origin);
-        if (row.bind)
-            row.bind(this, control);
-    }
-}
-
-void MainWindow::addControl(const ControlRow &row, QObject *control)
-{
-    if (auto *timer = qobject_cast<WindowTimer *>(control)) {
-        timer->setParent(this);
-        timer->SetWindow(this);
-    }
-    controls.insert(controlKey(QString::fromLatin1(row.name), row.index), control);
-}
+void MainWindow::CreateControls0() { controls.create(tableRows(0, 30)); }
+void MainWindow::CreateControls1() { controls.create(tableRows(30, 60)); }
+void MainWindow::CreateControls2() { controls.create(tableRows(60, MainWindowControlCount)); }
 
 QObject *MainWindow::ControlByName(const QString &name) const
 {
-    return controls.value(name);
+    return controls.find(name);
 }
 
 QObject *MainWindow::ControlByNameIndex(const QString &name, int index) const
 {
-    return controls.value(controlKey(name, index));
+    return controls.find(name, index);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

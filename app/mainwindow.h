@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/controltable.h"
 #include "app/implicitinstance.h"
 
-#include <QHash>
 #include <QImage>
 #include <QMainWindow>
 #include <QString>
@@ -18,7 +18,6 @@ class QPushButton;
 class QuitMenuItem;
 class Rectangle;
 class WindowTimer;
-struct ControlRow;
 
 // The simulator's one main window: the whole panel, and the whole simulation
 // state as its properties. The behaviour lives in instruments/ and engine/.
@@ -187,11 +186,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void createControls(int firstRow, int endRow);
-    void addControl(const ControlRow &row, QObject *control);
-
-    QWidget *clientArea = nullptr;
-    QHash<QString, QObject *> controls; // array members under "Name(index)"
+    QWidget *clientArea = new QWidget(this);
+    ControlTable controls{this, clientArea};
 
     // --- Engine bookkeeping (engine/) ---
     // The timers keep firing while a report runs its own event loop; these keep

@@ -12,26 +12,26 @@
 
 namespace {
 
-using K = DialogControlKind;
+using K = ControlKind;
 using W = AboutWindow;
-using namespace DialogHandler;
-constexpr DialogControlStyle Plain{};
-constexpr DialogControlStyle DefaultButton{.isDefault = true};
-constexpr DialogControlStyle Link{.textColor = qRgb(4, 51, 255), .underline = true};
+using namespace ControlHandler;
+constexpr ControlStyle Plain{};
+constexpr ControlStyle DefaultButton{.isDefault = true};
+constexpr ControlStyle Link{.textColor = qRgb(4, 51, 255), .underline = true};
 
 constexpr DialogDesign Design{"About Valmora", 600, 290};
 
 // clang-format off
-constexpr DialogControlRow Controls[] = {
-//   control       idx kind           placed on page   L    T    W    H   design text                          style          event -> handler
-    {"PushButton1", -1, K::PushButton, "",       -1, 500, 250,  80,  20, "OK",                                DefaultButton, action<W::PushButton1_Action>},
-    {"Canvas1",     -1, K::Canvas,     "",       -1,  46,  44, 205, 194, "",                                  Plain,         paint<&W::Canvas1_Paint>},
-    {"InfoLabel",    0, K::Label,      "",       -1, 300,  44, 251,  20, "Valmora",                           Plain,         mouseDown<&W::InfoLabel_MouseDown>},
-    {"InfoLabel",    1, K::Label,      "",       -1, 300,  76, 234,  20, "Untitled",                          Plain,         mouseDown<&W::InfoLabel_MouseDown>},
-    {"InfoLabel",    3, K::Label,      "",       -1, 300, 140, 234,  20, "Untitled",                          Plain,         mouseDown<&W::InfoLabel_MouseDown>},
-    {"InfoLabel",    4, K::Label,      "",       -1, 300, 172, 234,  20, WebLinks::HomePage.caption(),        Link,          mouseDown<&W::InfoLabel_MouseDown>},
-    {"InfoLabel",    6, K::Label,      "",       -1, 300, 204, 234,  20, WebLinks::Repository.caption(),      Link,          mouseDown<&W::InfoLabel_MouseDown>},
-    {"InfoLabel",    2, K::Label,      "",       -1, 300, 108, 234,  20, "Untitled",                          Plain,         mouseDown<&W::InfoLabel_MouseDown>},
+constexpr ControlRow Controls[] = {
+//   control       idx  kind           placed on page   L    T    W    H  design text                     style         tab  event -> handler
+    {"PushButton1", -1, K::PushButton, "",        -1, 500, 250,  80,  20, "OK",                           DefaultButton,  0, action<W::PushButton1_Action>},
+    {"Canvas1",     -1, K::Canvas,     "",        -1,  46,  44, 205, 194, "",                             Plain,          1, paint<&W::Canvas1_Paint>},
+    {"InfoLabel",    0, K::Label,      "",        -1, 300,  44, 251,  20, "Valmora",                      Plain,          2, mouseDown<&W::InfoLabel_MouseDown>},
+    {"InfoLabel",    1, K::Label,      "",        -1, 300,  76, 234,  20, "Untitled",                     Plain,          3, mouseDown<&W::InfoLabel_MouseDown>},
+    {"InfoLabel",    3, K::Label,      "",        -1, 300, 140, 234,  20, "Untitled",                     Plain,          4, mouseDown<&W::InfoLabel_MouseDown>},
+    {"InfoLabel",    4, K::Label,      "",        -1, 300, 172, 234,  20, WebLinks::HomePage.caption(),   Link,           5, mouseDown<&W::InfoLabel_MouseDown>},
+    {"InfoLabel",    6, K::Label,      "",        -1, 300, 204, 234,  20, WebLinks::Repository.caption(), Link,           6, mouseDown<&W::InfoLabel_MouseDown>},
+    {"InfoLabel",    2, K::Label,      "",        -1, 300, 108, 234,  20, "Untitled",                     Plain,          7, mouseDown<&W::InfoLabel_MouseDown>},
 };
 // clang-format on
 

@@ -21,42 +21,42 @@ void shrinkToFit(QLabel *label)
     label->setFont(font);
 }
 
-using K = DialogControlKind;
-using namespace DialogHandler;
-constexpr DialogControlStyle Plain{};
-constexpr DialogControlStyle DefaultButton{.isDefault = true};
-constexpr DialogControlStyle Headline{.bold = true, .pointSize = 18, .align = Qt::AlignCenter};
-constexpr DialogControlStyle Message{.pointSize = 18, .align = Qt::AlignCenter};
-constexpr DialogControlStyle RightAligned{.align = Qt::AlignRight | Qt::AlignVCenter};
-constexpr DialogControlStyle BoldRight{.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter};
-constexpr DialogControlStyle BoldCentred{.bold = true, .align = Qt::AlignCenter};
-constexpr DialogControlStyle TwoPages{.pages = 2};
+using K = ControlKind;
+using namespace ControlHandler;
+constexpr ControlStyle Plain{};
+constexpr ControlStyle DefaultButton{.isDefault = true};
+constexpr ControlStyle Headline{.bold = true, .pointSize = 18, .align = Qt::AlignCenter};
+constexpr ControlStyle Message{.pointSize = 18, .align = Qt::AlignCenter};
+constexpr ControlStyle RightAligned{.align = Qt::AlignRight | Qt::AlignVCenter};
+constexpr ControlStyle BoldRight{.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter};
+constexpr ControlStyle BoldCentred{.bold = true, .align = Qt::AlignCenter};
+constexpr ControlStyle TwoPages{.pages = 2};
 constexpr int Result = 0; // pages of PagePanel1
 constexpr int Trip = 1;
 
 constexpr DialogDesign Design{"Synchronisation Attempt Report", 468, 410};
 
 // clang-format off
-constexpr DialogControlRow Controls[] = {
-//   control       idx kind           placed on   page     L    T    W    H   design text     style          event -> handler
-    {"OKButton",    -1, K::PushButton, "",          -1,   367, 370,  80,  20, "OK",           DefaultButton, action<ResultWindow::OKButton_Action>},
-    {"ScoreLabel",  -1, K::Label,      "",          -1,   270, 328, 100,  20, "Untitled",     Headline,      nullptr},
-    {"Label10",     -1, K::Label,      "",          -1,   172, 329,  67,  20, "Score:",       RightAligned,  nullptr},
-    {"BannerLabel", -1, K::Label,      "",          -1,    20,  27, 428,  20, "Untitled",     Headline,      nullptr},
-    {"Canvas1",     -1, K::Canvas,     "",          -1,   190,  70,  91,  80, "",             Plain,         paint<&ResultWindow::Canvas1_Paint>},
-    {"PagePanel1",  -1, K::PagePanel,  "",          -1,    72, 162, 340, 152, "",             TwoPages,      nullptr},
-    {"Label11",     -1, K::Label,      "PagePanel1", Result, 187, 175, 67, 20, "Difference",  BoldRight,     nullptr},
-    {"Label12",     -1, K::Label,      "PagePanel1", Result, 295, 175, 82, 20, "Penalty (%)", BoldCentred,   nullptr},
-    {"Label8",      -1, K::Label,      "PagePanel1", Result, 309, 269, 100, 20, "Untitled",   Plain,         nullptr},
-    {"Label9",      -1, K::Label,      "PagePanel1", Result, 309, 237, 100, 20, "Untitled",   Plain,         nullptr},
-    {"Label7",      -1, K::Label,      "PagePanel1", Result, 309, 204, 100, 20, "Untitled",   Plain,         nullptr},
-    {"Label2",      -1, K::Label,      "PagePanel1", Result, 197, 268, 100, 20, "Untitled",   Plain,         nullptr},
-    {"Label3",      -1, K::Label,      "PagePanel1", Result, 197, 236, 100, 20, "Untitled",   Plain,         nullptr},
-    {"Label1",      -1, K::Label,      "PagePanel1", Result, 197, 204, 100, 20, "Untitled",   Plain,         nullptr},
-    {"Label5",      -1, K::Label,      "PagePanel1", Result,  75, 268, 100, 20, "Voltage (kV):", RightAligned, nullptr},
-    {"Label6",      -1, K::Label,      "PagePanel1", Result,  75, 236, 100, 20, "Phase (deg):", RightAligned, nullptr},
-    {"Label4",      -1, K::Label,      "PagePanel1", Result,  75, 204, 100, 20, "Speed (rpm):", RightAligned, nullptr},
-    {"Label13",     -1, K::Label,      "PagePanel1", Trip,    92, 223, 300, 32, "Untitled",   Message,       nullptr},
+constexpr ControlRow Controls[] = {
+//   control       idx  kind           placed on       page    L    T    W    H  design text      style         tab  event -> handler
+    {"OKButton",    -1, K::PushButton, "",               -1, 367, 370,  80,  20, "OK",            DefaultButton,  0, action<ResultWindow::OKButton_Action>},
+    {"ScoreLabel",  -1, K::Label,      "",               -1, 270, 328, 100,  20, "Untitled",      Headline,       1, nullptr},
+    {"Label10",     -1, K::Label,      "",               -1, 172, 329,  67,  20, "Score:",        RightAligned,   2, nullptr},
+    {"BannerLabel", -1, K::Label,      "",               -1,  20,  27, 428,  20, "Untitled",      Headline,       3, nullptr},
+    {"Canvas1",     -1, K::Canvas,     "",               -1, 190,  70,  91,  80, "",              Plain,          4, paint<&ResultWindow::Canvas1_Paint>},
+    {"PagePanel1",  -1, K::PagePanel,  "",               -1,  72, 162, 340, 152, "",              TwoPages,       5, nullptr},
+    {"Label11",     -1, K::Label,      "PagePanel1", Result, 187, 175,  67,  20, "Difference",    BoldRight,      0, nullptr},
+    {"Label12",     -1, K::Label,      "PagePanel1", Result, 295, 175,  82,  20, "Penalty (%)",   BoldCentred,    1, nullptr},
+    {"Label8",      -1, K::Label,      "PagePanel1", Result, 309, 269, 100,  20, "Untitled",      Plain,          2, nullptr},
+    {"Label9",      -1, K::Label,      "PagePanel1", Result, 309, 237, 100,  20, "Untitled",      Plain,          3, nullptr},
+    {"Label7",      -1, K::Label,      "PagePanel1", Result, 309, 204, 100,  20, "Untitled",      Plain,          4, nullptr},
+    {"Label2",      -1, K::Label,      "PagePanel1", Result, 197, 268, 100,  20, "Untitled",      Plain,          5, nullptr},
+    {"Label3",      -1, K::Label,      "PagePanel1", Result, 197, 236, 100,  20, "Untitled",      Plain,          6, nullptr},
+    {"Label1",      -1, K::Label,      "PagePanel1", Result, 197, 204, 100,  20, "Untitled",      Plain,          7, nullptr},
+    {"Label5",      -1, K::Label,      "PagePanel1", Result,  75, 268, 100,  20, "Voltage (kV):", RightAligned,   8, nullptr},
+    {"Label6",      -1, K::Label,      "PagePanel1", Result,  75, 236, 100,  20, "Phase (deg):",  RightAligned,   9, nullptr},
+    {"Label4",      -1, K::Label,      "PagePanel1", Result,  75, 204, 100,  20, "Speed (rpm):",  RightAligned,  10, nullptr},
+    {"Label13",     -1, K::Label,      "PagePanel1",   Trip,  92, 223, 300,  32, "Untitled",      Message,       11, nullptr},
 };
 // clang-format on
 

@@ -6,29 +6,29 @@
 
 namespace {
 
-using K = DialogControlKind;
+using K = ControlKind;
 using W = SettingsWindow;
-using namespace DialogHandler;
-constexpr DialogControlStyle Plain{};
-constexpr DialogControlStyle DefaultButton{.isDefault = true};
+using namespace ControlHandler;
+constexpr ControlStyle Plain{};
+constexpr ControlStyle DefaultButton{.isDefault = true};
 
 constexpr DialogDesign Design{"Settings", 374, 242};
 
-// Keyboard focus follows the rows: "OK", then the voltage options, then the frequency options.
+// Keyboard focus: "OK", then the voltage options, then the frequency options.
 // clang-format off
-constexpr DialogControlRow Controls[] = {
-//   control       idx kind            placed on   page   L    T    W    H   caption                   style          event -> handler
-    {"PushButton1", -1, K::PushButton,  "",          -1, 274, 202,  80,  20, "OK",                     DefaultButton, action<W::PushButton1_Action>},
-    {"GroupBox1",   -1, K::GroupBox,    "",          -1,  20,  20, 157, 170, "Voltage instability",    Plain,         nullptr},
-    {"VoltButton1", -1, K::RadioButton, "GroupBox1", -1,  40,  56, 100,  20, "None (Easy)",            Plain,         action<&W::VoltButton1_Action>},
-    {"VoltButton2", -1, K::RadioButton, "GroupBox1", -1,  40,  88, 100,  20, "Light",                  Plain,         action<&W::VoltButton2_Action>},
-    {"VoltButton3", -1, K::RadioButton, "GroupBox1", -1,  40, 120, 100,  20, "Medium",                 Plain,         action<&W::VoltButton3_Action>},
-    {"VoltButton4", -1, K::RadioButton, "GroupBox1", -1,  40, 152, 126,  20, "Heavy (Difficult)",      Plain,         action<&W::VoltButton4_Action>},
-    {"GroupBox2",   -1, K::GroupBox,    "",          -1, 197,  20, 157, 170, "Frequency instability",  Plain,         nullptr},
-    {"FreqButton1", -1, K::RadioButton, "GroupBox2", -1, 217,  56, 100,  20, "None (Easy)",            Plain,         action<&W::FreqButton1_Action>},
-    {"FreqButton2", -1, K::RadioButton, "GroupBox2", -1, 217,  88, 100,  20, "Light",                  Plain,         action<&W::FreqButton2_Action>},
-    {"FreqButton3", -1, K::RadioButton, "GroupBox2", -1, 217, 120, 100,  20, "Medium",                 Plain,         action<&W::FreqButton3_Action>},
-    {"FreqButton4", -1, K::RadioButton, "GroupBox2", -1, 217, 152, 128,  20, "Heavy (Difficult)",      Plain,         action<&W::FreqButton4_Action>},
+constexpr ControlRow Controls[] = {
+//   control       idx  kind            placed on   page    L    T    W    H  caption                  style         tab  event -> handler
+    {"PushButton1", -1, K::PushButton,  "",           -1, 274, 202,  80,  20, "OK",                    DefaultButton,  0, action<W::PushButton1_Action>},
+    {"GroupBox1",   -1, K::GroupBox,    "",           -1,  20,  20, 157, 170, "Voltage instability",   Plain,          1, nullptr},
+    {"VoltButton1", -1, K::RadioButton, "GroupBox1",  -1,  40,  56, 100,  20, "None (Easy)",           Plain,          0, action<&W::VoltButton1_Action>},
+    {"VoltButton2", -1, K::RadioButton, "GroupBox1",  -1,  40,  88, 100,  20, "Light",                 Plain,          1, action<&W::VoltButton2_Action>},
+    {"VoltButton3", -1, K::RadioButton, "GroupBox1",  -1,  40, 120, 100,  20, "Medium",                Plain,          2, action<&W::VoltButton3_Action>},
+    {"VoltButton4", -1, K::RadioButton, "GroupBox1",  -1,  40, 152, 126,  20, "Heavy (Difficult)",     Plain,          3, action<&W::VoltButton4_Action>},
+    {"GroupBox2",   -1, K::GroupBox,    "",           -1, 197,  20, 157, 170, "Frequency instability", Plain,          2, nullptr},
+    {"FreqButton1", -1, K::RadioButton, "GroupBox2",  -1, 217,  56, 100,  20, "None (Easy)",           Plain,          0, action<&W::FreqButton1_Action>},
+    {"FreqButton2", -1, K::RadioButton, "GroupBox2",  -1, 217,  88, 100,  20, "Light",                 Plain,          1, action<&W::FreqButton2_Action>},
+    {"FreqButton3", -1, K::RadioButton, "GroupBox2",  -1, 217, 120, 100,  20, "Medium",                Plain,          2, action<&W::FreqButton3_Action>},
+    {"FreqButton4", -1, K::RadioButton, "GroupBox2",  -1, 217, 152, 128,  20, "Heavy (Difficult)",     Plain,          3, action<&W::FreqButton4_Action>},
 };
 // clang-format on
 

@@ -175,6 +175,9 @@ void tst_MainWindowLayout::control()
     }
     case ControlKind::Timer:
         break;
+    case ControlKind::RadioButton:
+    case ControlKind::PagePanel:
+        QFAIL("the main window has no option buttons or page panels");
     }
 }
 
