@@ -45,7 +45,9 @@ struct Figures
 };
 
 // Times `count` ticks; `prepare` sets the phase up before each, outside the timing.
-Figures measure(MainWindow *window, int count, const std::function<void()> &prepare)
+// With `painted`, the timing also takes in the repaint the tick queues: the
+// meters' new backdrops and the read-out, decoding included.
+Figures measure(MainWindow *window, int count, const std::function<void()> &prepare, bool painted = false)
 {
     std::vector<double> us;
     us.reserve(count);
@@ -54,6 +56,8 @@ Figures measure(MainWindow *window, int count, const std::function<void()> &prep
             prepare();
         const auto start = std::chrono::steady_clock::now();
         window->UpdateTimer_Action(window->UpdateTimer());
+        if (painted)
+            QCoreApplication::processEvents();
         const auto end = std::chrono::steady_clock::now();
         us.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
@@ -77,30 +81,34 @@ int main(int, char **argv)
     quiet();
     QCoreApplication::processEvents();
 
-    constexpr int Ticks = 10000;
-    std::printf("one tick, %d ticks a phase, heavy instability (us):\n", Ticks);
-    std::printf("%-40s %10s %10s\n", "phase", "median", "p99");
     auto report = [](const char *phase, Figures f) { std::printf("%-40s %10.1f %10.1f\n", phase, f.medianUs, f.p99Us); };
+    auto phases = [&](int ticks, bool painted) {
+        std::printf("%-40s %10s %10s\n", "phase", "median", "p99");
+        window->Initialise();
+        quiet();
+        report("turning gear", measure(window, ticks, {}, painted));
 
-    window->Initialise();
-    quiet();
-    report("turning gear", measure(window, Ticks, {}));
+        report("run-up", measure(window, ticks, [window] {
+                   window->TurbMode = QStringLiteral("RUNUP");
+                   holdSpeed(window, 1500);
+               }, painted));
 
-    report("run-up", measure(window, Ticks, [window] {
-               window->TurbMode = QStringLiteral("RUNUP");
-               holdSpeed(window, 1500);
-           }));
+        window->RunUpTarget = 2960;
+        window->TurbMode = QStringLiteral("FSNL");
+        holdSpeed(window, 2998); // above 2995: three generator read-outs a tick
+        window->UpdateTimer_Action(window->UpdateTimer());
+        report("FSNL, three generator read-outs", measure(window, ticks, {}, painted));
 
-    window->RunUpTarget = 2960;
-    window->TurbMode = QStringLiteral("FSNL");
-    holdSpeed(window, 2998); // above 2995: three generator read-outs a tick
-    window->UpdateTimer_Action(window->UpdateTimer());
-    report("FSNL, three generator read-outs", measure(window, Ticks, {}));
+        window->SyncOnButton_Action(nullptr);
+        window->CBCloseButton_Action(nullptr);
+        quiet();
+        report("SYNC (breaker closed)", measure(window, ticks, {}, painted));
+    };
 
-    window->SyncOnButton_Action(nullptr);
-    window->CBCloseButton_Action(nullptr);
-    quiet();
-    report("SYNC (breaker closed)", measure(window, Ticks, {}));
+    std::printf("one tick, 10000 ticks a phase, heavy instability (us):\n");
+    phases(10000, false);
+    std::printf("\none tick with the repaint it queues, 1000 ticks a phase (us):\n");
+    phases(1000, true);
 
     // Memory over a long run through every phase.
     window->Initialise();
