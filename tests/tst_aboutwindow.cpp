@@ -1,4 +1,5 @@
 #include "tests/picturerecorder.h"
+#include "tests/closerequests.h"
 #include "tests/testmain.h"
 
 #include "app/datetext.h"
@@ -299,33 +300,17 @@ void tst_AboutWindow::layoutInWindowCoordinates()
 
 void tst_AboutWindow::closeRequestsLeaveItOpen_data()
 {
-    QTest::addColumn<int>("request");
-    QTest::newRow("Escape") << 0;
-    QTest::newRow("close()") << 1;
-    QTest::newRow("close event") << 2;
+    addCloseRequestRows();
 }
 
 void tst_AboutWindow::closeRequestsLeaveItOpen()
 {
-    QFETCH(int, request);
+    QFETCH(CloseRequest, request);
 
     QPointer<AboutWindow> w = AboutWindow::instance();
     w->Show();
     QSignalSpy closed(w.data(), &DialogWindow::Closed);
-    switch (request) {
-    case 0:
-        QTest::keyClick(w, Qt::Key_Escape);
-        break;
-    case 1:
-        QVERIFY(!w->close());
-        break;
-    case 2: {
-        QCloseEvent event;
-        QCoreApplication::sendEvent(w, &event);
-        QVERIFY(!event.isAccepted());
-        break;
-    }
-    }
+    requestClose(w, request);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(w);
     QVERIFY(w->isVisible());

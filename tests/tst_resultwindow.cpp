@@ -1,4 +1,5 @@
 #include "tests/picturerecorder.h"
+#include "tests/closerequests.h"
 #include "tests/testmain.h"
 
 #include "app/mainwindow.h"
@@ -432,33 +433,17 @@ void tst_ResultWindow::twoReportsAreTwoWindows()
 
 void tst_ResultWindow::closeRequestsLeaveItOpen_data()
 {
-    QTest::addColumn<int>("request");
-    QTest::newRow("Escape") << 0;
-    QTest::newRow("close()") << 1;
-    QTest::newRow("close event") << 2;
+    addCloseRequestRows();
 }
 
 void tst_ResultWindow::closeRequestsLeaveItOpen()
 {
-    QFETCH(int, request);
+    QFETCH(CloseRequest, request);
 
     QPointer<ResultWindow> w = openReport(0, 0, 0, QString());
     w->Show();
     QSignalSpy closed(w.data(), &DialogWindow::Closed);
-    switch (request) {
-    case 0:
-        QTest::keyClick(w, Qt::Key_Escape);
-        break;
-    case 1:
-        QVERIFY(!w->close());
-        break;
-    case 2: {
-        QCloseEvent event;
-        QCoreApplication::sendEvent(w, &event);
-        QVERIFY(!event.isAccepted());
-        break;
-    }
-    }
+    requestClose(w, request);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(w);
     QVERIFY(w->isVisible());

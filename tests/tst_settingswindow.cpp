@@ -1,3 +1,4 @@
+#include "tests/closerequests.h"
 #include "tests/testmain.h"
 
 #include "app/mainwindow.h"
@@ -254,32 +255,16 @@ void tst_SettingsWindow::layoutInWindowCoordinates()
 
 void tst_SettingsWindow::closeRequestsLeaveItOpen_data()
 {
-    QTest::addColumn<int>("request");
-    QTest::newRow("Escape") << 0;
-    QTest::newRow("close()") << 1;
-    QTest::newRow("close event") << 2;
+    addCloseRequestRows();
 }
 
 void tst_SettingsWindow::closeRequestsLeaveItOpen()
 {
-    QFETCH(int, request);
+    QFETCH(CloseRequest, request);
 
     QPointer<SettingsWindow> w = openWith(2, 2);
     QSignalSpy closed(w.data(), &DialogWindow::Closed);
-    switch (request) {
-    case 0:
-        QTest::keyClick(w, Qt::Key_Escape);
-        break;
-    case 1:
-        QVERIFY(!w->close());
-        break;
-    case 2: {
-        QCloseEvent event;
-        QCoreApplication::sendEvent(w, &event);
-        QVERIFY(!event.isAccepted());
-        break;
-    }
-    }
+    requestClose(w, request);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(w);
     QVERIFY(w->isVisible());
