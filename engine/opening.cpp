@@ -21,10 +21,8 @@ void MainWindow::Event_Open()
     // settings window is made here but not shown; the levels are stored here
     // too, so they hold whether or not selecting an option reports it.
     SettingsWindow *settings = SettingsWindow::instance();
-    if (QRadioButton *heavy = settings->FreqButton4())
-        heavy->setChecked(true);
-    if (QRadioButton *heavy = settings->VoltButton4())
-        heavy->setChecked(true);
+    settings->FreqButton4()->setChecked(true);
+    settings->VoltButton4()->setChecked(true);
     FregInstab = 3;
     VoltInstab = 3;
 

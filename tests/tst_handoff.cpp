@@ -76,10 +76,8 @@ void tst_Handoff::initTestCase()
     SettingsWindow *settings = SettingsWindow::existing();
     QVERIFY(settings);
     QVERIFY(!settings->isVisible()); // made, not shown
-    if (settings->FreqButton4()) {
-        QVERIFY(settings->FreqButton4()->isChecked());
-        QVERIFY(settings->VoltButton4()->isChecked());
-    }
+    QVERIFY(settings->FreqButton4()->isChecked());
+    QVERIFY(settings->VoltButton4()->isChecked());
 
     window->UpdateTimer()->setEnabled(false);
     tick(window);
