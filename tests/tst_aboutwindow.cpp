@@ -1,5 +1,5 @@
 #include "tests/picturerecorder.h"
-#include "tests/closerequests.h"
+#include "tests/dialogfixture.h"
 #include "tests/testmain.h"
 
 #include "app/datetext.h"
@@ -65,14 +65,7 @@ private:
 
 void tst_AboutWindow::initTestCase()
 {
-    main = MainWindow::instance();
-    main->UpdateTimer()->setEnabled(false);
-    main->DelayTimer()->setEnabled(false);
-    // The main window's open handler may already have made a settings window.
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *dialog = qobject_cast<DialogWindow *>(w))
-            dialog->Close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main = stillPanelWithoutDialogs();
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
 }
@@ -86,14 +79,7 @@ void tst_AboutWindow::cleanupTestCase()
 void tst_AboutWindow::cleanup()
 {
     browser.opened.clear();
-    if (AboutWindow *open = AboutWindow::existing())
-        open->Close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        QVERIFY2(!qobject_cast<DialogWindow *>(w), qPrintable(w->windowTitle() + " leaked"));
-        QVERIFY2(!w->isVisible() || w == main, qPrintable(w->objectName() + " left open"));
-    }
+    closeAndCheckNoneLeft(AboutWindow::existing(), main);
 }
 
 void tst_AboutWindow::lines_data()

@@ -1,5 +1,5 @@
 #include "tests/picturerecorder.h"
-#include "tests/closerequests.h"
+#include "tests/dialogfixture.h"
 #include "tests/testmain.h"
 
 #include "app/mainwindow.h"
@@ -81,27 +81,13 @@ private:
 
 void tst_ResultWindow::initTestCase()
 {
-    main = MainWindow::instance();
     // Nothing but the tests may touch the result properties.
-    main->UpdateTimer()->setEnabled(false);
-    main->DelayTimer()->setEnabled(false);
-    // The main window's open handler may already have made a settings window.
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *dialog = qobject_cast<DialogWindow *>(w))
-            dialog->Close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main = stillPanelWithoutDialogs();
 }
 
 void tst_ResultWindow::cleanup()
 {
-    if (ResultWindow *open = ResultWindow::existing())
-        open->Close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        QVERIFY2(!qobject_cast<DialogWindow *>(w), qPrintable(w->windowTitle() + " leaked"));
-        QVERIFY2(!w->isVisible() || w == main, qPrintable(w->objectName() + " left open"));
-    }
+    closeAndCheckNoneLeft(ResultWindow::existing(), main);
 }
 
 ResultWindow *tst_ResultWindow::openReport(double speed, double volt, double phase, const QString &other)

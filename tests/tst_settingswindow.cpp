@@ -1,4 +1,4 @@
-#include "tests/closerequests.h"
+#include "tests/dialogfixture.h"
 #include "tests/testmain.h"
 
 #include "app/mainwindow.h"
@@ -61,26 +61,12 @@ private:
 
 void tst_SettingsWindow::initTestCase()
 {
-    main = MainWindow::instance();
-    main->UpdateTimer()->setEnabled(false);
-    main->DelayTimer()->setEnabled(false);
-    // The main window's open handler may already have made a settings window.
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *dialog = qobject_cast<DialogWindow *>(w))
-            dialog->Close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main = stillPanelWithoutDialogs();
 }
 
 void tst_SettingsWindow::cleanup()
 {
-    if (SettingsWindow *open = SettingsWindow::existing())
-        open->Close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        QVERIFY2(!qobject_cast<DialogWindow *>(w), qPrintable(w->windowTitle() + " leaked"));
-        QVERIFY2(!w->isVisible() || w == main, qPrintable(w->objectName() + " left open"));
-    }
+    closeAndCheckNoneLeft(SettingsWindow::existing(), main);
 }
 
 SettingsWindow *tst_SettingsWindow::openWith(int frequencyLevel, int voltageLevel)
