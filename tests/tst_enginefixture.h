@@ -26,12 +26,18 @@
 
 namespace EngineFixture {
 
-// The main window with both timers stopped: tests tick by hand.
+// Tests tick by hand: neither timer runs.
+inline void stopTimers(MainWindow *window)
+{
+    window->UpdateTimer()->setEnabled(false);
+    window->DelayTimer()->setEnabled(false);
+}
+
+// The main window with both timers stopped.
 inline MainWindow *quietWindow()
 {
     MainWindow *window = MainWindow::instance();
-    window->UpdateTimer()->setEnabled(false);
-    window->DelayTimer()->setEnabled(false);
+    stopTimers(window);
     return window;
 }
 
@@ -39,8 +45,15 @@ inline MainWindow *quietWindow()
 inline void resetQuietly(MainWindow *window)
 {
     window->Initialise();
-    window->UpdateTimer()->setEnabled(false);
-    window->DelayTimer()->setEnabled(false);
+    stopTimers(window);
+}
+
+// A fresh attempt on a steady bus: both instability levels 0.
+inline void steadyAttempt(MainWindow *window)
+{
+    resetQuietly(window);
+    window->FregInstab = 0;
+    window->VoltInstab = 0;
 }
 
 // Holds the turbine at exactly rpm: a pure integral controller at rest, whose

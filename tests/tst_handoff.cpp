@@ -32,16 +32,12 @@ private slots:
     void initTestCase();
     void init()
     {
-        resetQuietly(window);
-        window->FregInstab = 0;
-        window->VoltInstab = 0;
+        steadyAttempt(window);
     }
     void cleanup()
     {
-        if (window) {
-            window->UpdateTimer()->setEnabled(false);
-            window->DelayTimer()->setEnabled(false);
-        }
+        if (window)
+            stopTimers(window);
         QTRY_VERIFY2(strayWindows().isEmpty(), qPrintable(strayWindows().join(u", ")));
     }
 

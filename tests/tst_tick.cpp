@@ -21,14 +21,11 @@ private slots:
     void initTestCase() { window = quietWindow(); }
     void init()
     {
-        resetQuietly(window);
-        window->FregInstab = 0;
-        window->VoltInstab = 0;
+        steadyAttempt(window);
     }
     void cleanup()
     {
-        window->UpdateTimer()->setEnabled(false);
-        window->DelayTimer()->setEnabled(false);
+        stopTimers(window);
         QVERIFY2(strayWindows().isEmpty(), qPrintable(strayWindows().join(u", ")));
     }
 
