@@ -27,6 +27,9 @@ private:
     // at turning gear.
     void setMarks();
     void verifyMarks();
+    // The state the open handler leaves: tick running at 500 ms, report delay off,
+    // nominal bus, heavy instability, turning gear.
+    void checkJustOpened();
 
 private slots:
     void initTestCase();
@@ -55,11 +58,8 @@ private slots:
     void quitStopsTheTick(); // last: it runs the application's event loop to its end
 };
 
-void tst_Handoff::initTestCase()
+void tst_Handoff::checkJustOpened()
 {
-    window = MainWindow::instance();
-    // Straight after start-up, before the first tick.
-    QVERIFY(window->isVisible());
     QVERIFY(window->UpdateTimer()->Enabled());
     QCOMPARE(window->UpdateTimer()->Period(), 500);
     QVERIFY(!window->DelayTimer()->Enabled());
@@ -69,6 +69,14 @@ void tst_Handoff::initTestCase()
     QCOMPARE(window->FregInstab, 3);
     QCOMPARE(window->VoltInstab, 3);
     QCOMPARE(window->TurbMode, QStringLiteral("TURNING"));
+}
+
+void tst_Handoff::initTestCase()
+{
+    window = MainWindow::instance();
+    // Straight after start-up, before the first tick.
+    QVERIFY(window->isVisible());
+    checkJustOpened();
     SettingsWindow *settings = SettingsWindow::existing();
     QVERIFY(settings);
     QVERIFY(!settings->isVisible()); // made, not shown
@@ -114,15 +122,7 @@ void tst_Handoff::openingAgain()
     window->DelayTimer()->setEnabled(true);
 
     window->Event_Open();
-    QVERIFY(window->UpdateTimer()->Enabled());
-    QCOMPARE(window->UpdateTimer()->Period(), 500);
-    QVERIFY(!window->DelayTimer()->Enabled());
-    QCOMPARE(window->runningSpeed, 3000.0);
-    QCOMPARE(window->RunningVolt, 21.0);
-    QCOMPARE(window->values, 0.0);
-    QCOMPARE(window->FregInstab, 3);
-    QCOMPARE(window->VoltInstab, 3);
-    QCOMPARE(window->TurbMode, QStringLiteral("TURNING"));
+    checkJustOpened();
     QVERIFY(!SettingsWindow::existing()->isVisible());
 }
 
