@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -66,4 +68,20 @@ inline void requestClose(QWidget *window, CloseRequest request)
         break;
     }
     }
+}
+
+// Makes the request on a shown dialog of class W and checks that it refused:
+// still there, still on screen, not closed, still the class's one window.
+template <class W>
+void checkCloseRefused(W *dialog, CloseRequest request)
+{
+    QPointer<W> w = dialog;
+    w->Show();
+    QSignalSpy closed(dialog, &DialogWindow::Closed);
+    requestClose(w, request);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QCOMPARE(closed.size(), 0);
+    QCOMPARE(W::existing(), w.data());
 }

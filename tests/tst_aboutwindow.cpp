@@ -292,16 +292,7 @@ void tst_AboutWindow::closeRequestsLeaveItOpen_data()
 void tst_AboutWindow::closeRequestsLeaveItOpen()
 {
     QFETCH(CloseRequest, request);
-
-    QPointer<AboutWindow> w = AboutWindow::instance();
-    w->Show();
-    QSignalSpy closed(w.data(), &DialogWindow::Closed);
-    requestClose(w, request);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(w);
-    QVERIFY(w->isVisible());
-    QCOMPARE(closed.size(), 0);
-    QCOMPARE(AboutWindow::existing(), w.data());
+    checkCloseRefused(AboutWindow::instance(), request);
 }
 
 void tst_AboutWindow::returnPressesOK()

@@ -425,16 +425,7 @@ void tst_ResultWindow::closeRequestsLeaveItOpen_data()
 void tst_ResultWindow::closeRequestsLeaveItOpen()
 {
     QFETCH(CloseRequest, request);
-
-    QPointer<ResultWindow> w = openReport(0, 0, 0, QString());
-    w->Show();
-    QSignalSpy closed(w.data(), &DialogWindow::Closed);
-    requestClose(w, request);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(w);
-    QVERIFY(w->isVisible());
-    QCOMPARE(closed.size(), 0);
-    QCOMPARE(ResultWindow::existing(), w.data());
+    checkCloseRefused(openReport(0, 0, 0, QString()), request);
 }
 
 void tst_ResultWindow::returnPressesOK()

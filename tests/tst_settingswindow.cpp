@@ -248,14 +248,7 @@ void tst_SettingsWindow::closeRequestsLeaveItOpen()
 {
     QFETCH(CloseRequest, request);
 
-    QPointer<SettingsWindow> w = openWith(2, 2);
-    QSignalSpy closed(w.data(), &DialogWindow::Closed);
-    requestClose(w, request);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(w);
-    QVERIFY(w->isVisible());
-    QCOMPARE(closed.size(), 0);
-    QCOMPARE(SettingsWindow::existing(), w.data());
+    checkCloseRefused(openWith(2, 2), request);
 }
 
 void tst_SettingsWindow::returnPressesOK()
