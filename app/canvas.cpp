@@ -8,22 +8,48 @@ Canvas::Canvas(int index, QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+namespace {
+
+QRect logicalRect(const QImage &picture)
+{
+    return picture.isNull() ? QRect() : QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize());
+}
+
+} // namespace
+
 void Canvas::setBackdrop(const QImage &picture)
 {
+    // Only what the old and the new picture cover changes on screen.
+    const QRect changed = logicalRect(backdrop) | logicalRect(picture);
     backdrop = picture;
-    update();
+    updateOpaqueness();
+    update(changed);
 }
 
 void Canvas::setTransparent(bool on)
 {
     transparent = on;
+    updateOpaqueness();
     update();
+}
+
+// A canvas that covers every one of its pixels itself spares Qt from painting
+// the controls beneath it first, which a transparent canvas needs.
+void Canvas::updateOpaqueness()
+{
+    const bool backdropCovers = !backdrop.hasAlphaChannel() && logicalRect(backdrop).contains(rect());
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent || backdropCovers);
 }
 
 void Canvas::Refresh(bool)
 {
     // Every paint redraws the whole canvas, so there is never a stale background to keep.
     update();
+}
+
+void Canvas::resizeEvent(QResizeEvent *)
+{
+    updateOpaqueness();
 }
 
 void Canvas::paintEvent(QPaintEvent *)

@@ -38,8 +38,11 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void updateOpaqueness();
+
     const int index;
     QImage backdrop;
     bool transparent = true;

@@ -401,5 +401,9 @@ QImage MeterChart::drawPicture(qreal devicePixelRatio) const
     drawPointers(painter);
     drawFrame(painter);
     painter.end();
+    // Everything is drawn over the face, so an opaque face leaves no pixel
+    // see-through: saying so lets the picture be copied rather than blended.
+    if (isOpaque(faceColor()))
+        picture.reinterpretAsFormat(QImage::Format_RGB32);
     return picture;
 }
