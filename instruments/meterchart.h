@@ -78,8 +78,9 @@ public:
     static QPainterPath roundedOutline(const QRectF &rect, const std::array<qreal, 4> &radii);
 
     // An axis-aligned shape moved onto whole device pixels, so that it draws
-    // crisp at any ratio: each edge on the nearest pixel boundary, its thickness
-    // rounded to whole pixels (at least one). Unchanged under a rotation.
+    // crisp at any ratio: its width and height rounded to whole pixels (at least
+    // one), placed as near its old centre as whole pixels allow. Unchanged
+    // under a rotation.
     static QRectF onDevicePixels(const QPainter &painter, const QRectF &rect);
     // A point on the nearest device pixel corner, e.g. a text baseline.
     static QPointF onDevicePixels(const QPainter &painter, const QPointF &point);
