@@ -57,7 +57,8 @@ void applyDesign(const ControlRow &row, QObject *control, const QPoint &containe
     }
 
     auto *widget = static_cast<QWidget *>(control);
-    widget->setGeometry(QRect(QPoint(row.left, row.top) - containerOrigin, QSize(row.width, row.height)));
+    const QRect box(QPoint(row.left, row.top) - containerOrigin, QSize(row.width, row.height));
+    widget->setGeometry(box);
 
     if (style.bold || style.pointSize > 0 || style.underline) {
         QFont font = widget->font();
@@ -78,6 +79,8 @@ void applyDesign(const ControlRow &row, QObject *control, const QPoint &containe
     }
     case ControlKind::Label: {
         auto *label = static_cast<Label *>(control);
+        // After its font: a box too short for the text grows about its centre.
+        label->setDesignedGeometry(box);
         label->setText(text);
         label->setAlignment(style.align);
         label->setTransparent(style.transparent);

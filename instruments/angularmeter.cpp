@@ -168,18 +168,19 @@ void AngularMeter::drawScale(QPainter &painter) const
         if (width > 0) {
             const double a = qDegreesToRadians(angle);
             const QPointF along(std::sin(a), -std::cos(a));
-            // An odd-width tick straight up, down or across sits on whole pixels.
-            QPointF shift;
-            if (width % 2 == 1 && std::abs(along.x()) < 1e-9)
-                shift = QPointF(0.5, 0);
-            else if (width % 2 == 1 && std::abs(along.y()) < 1e-9)
-                shift = QPointF(0, 0.5);
-            if (width != penWidth) {
-                painter.setPen(QPen(line, width, Qt::SolidLine, Qt::FlatCap));
-                penWidth = width;
+            const QPointF outer = center + along * radius;
+            const QPointF inner = center + along * (radius - TickLength[tick.level]);
+            // A tick straight up, down or across is a bar on whole device pixels.
+            if (std::abs(along.x()) < 1e-9 || std::abs(along.y()) < 1e-9) {
+                const QPointF halfWidth = std::abs(along.x()) < 1e-9 ? QPointF(width / 2.0, 0) : QPointF(0, width / 2.0);
+                painter.fillRect(onDevicePixels(painter, QRectF(outer - halfWidth, inner + halfWidth)), line);
+            } else {
+                if (width != penWidth) {
+                    painter.setPen(QPen(line, width, Qt::SolidLine, Qt::FlatCap));
+                    penWidth = width;
+                }
+                painter.drawLine(outer, inner);
             }
-            painter.drawLine(center + shift + along * radius,
-                             center + shift + along * (radius - TickLength[tick.level]));
         }
 
         if (tick.level == Major) {

@@ -34,6 +34,9 @@ private:
         int color;
     };
 
+    // The labels' font: the designed size, or as much smaller as keeps the
+    // widest label's ink clear of the frame. The same for every label.
+    QFont labelFont(const QList<Tick> &scale) const;
     // Vertical position of a value; pointers stop at the scale's ends.
     double positionOf(double value, bool clamped) const;
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -310,6 +311,44 @@ void MeterChart::drawEdgeAndBevel(QPainter &painter, const QBrush &edge, bool ha
         painter.fillPath(bandPart(rect, radii, 1, 1 + bevel, 1, 3), raisedEffect > 0 ? dark : light);
     }
     painter.restore();
+}
+
+namespace {
+
+// Whole device pixels from a to b (a <= b), keeping the length's rounded size.
+std::pair<qreal, qreal> snappedSpan(qreal a, qreal b)
+{
+    const qreal length = b - a;
+    const qreal size = length > 0 ? qMax<qreal>(1, std::round(length)) : 0;
+    const qreal start = std::round((a + b - size) / 2);
+    return {start, start + size};
+}
+
+bool scalesOnly(const QTransform &t)
+{
+    return t.type() <= QTransform::TxScale;
+}
+
+} // namespace
+
+QRectF MeterChart::onDevicePixels(const QPainter &painter, const QRectF &rect)
+{
+    const QTransform t = painter.deviceTransform();
+    if (!scalesOnly(t))
+        return rect;
+    const QRectF device = t.mapRect(rect.normalized());
+    const auto [left, right] = snappedSpan(device.left(), device.right());
+    const auto [top, bottom] = snappedSpan(device.top(), device.bottom());
+    return t.inverted().mapRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
+}
+
+QPointF MeterChart::onDevicePixels(const QPainter &painter, const QPointF &point)
+{
+    const QTransform t = painter.deviceTransform();
+    if (!scalesOnly(t))
+        return point;
+    const QPointF device = t.map(point);
+    return t.inverted().map(QPointF(std::round(device.x()), std::round(device.y())));
 }
 
 // Filling the picture's pixels directly keeps the largest fill off the painter,

@@ -77,10 +77,20 @@ public:
                                  const QRectF &rect, const std::array<qreal, 4> &radii);
     static QPainterPath roundedOutline(const QRectF &rect, const std::array<qreal, 4> &radii);
 
+    // An axis-aligned shape moved onto whole device pixels, so that it draws
+    // crisp at any ratio: its width and height rounded to whole pixels (at least
+    // one), placed as near its old centre as whole pixels allow. Unchanged
+    // under a rotation.
+    static QRectF onDevicePixels(const QPainter &painter, const QRectF &rect);
+    // A point on the nearest device pixel corner, e.g. a text baseline.
+    static QPointF onDevicePixels(const QPainter &painter, const QPointF &point);
+
 protected:
     // The colour that fills the whole chart before the meter is drawn. A meter
     // whose first shapes hide the background may name their colour instead.
     virtual int faceColor() const { return bgColor; }
+    // How far the edge line and bevel reach in from the chart's sides.
+    int frameWidth() const { return 1 + qAbs(raisedEffect); }
     // How far the chart's outline reaches from a point: anything beyond is hidden.
     qreal outlineReach(const QPointF &from) const;
 

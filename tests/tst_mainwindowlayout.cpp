@@ -109,7 +109,19 @@ void tst_MainWindowLayout::control()
     auto *widget = qobject_cast<QWidget *>(object);
     QVERIFY(widget);
     const QRect inWindow(widget->mapTo(window->centralWidget(), QPoint(0, 0)), widget->size());
-    QCOMPARE(inWindow, QRect(design.left, design.top, design.width, design.height));
+    const QRect designed(design.left, design.top, design.width, design.height);
+    auto *label = qobject_cast<Label *>(widget);
+    const int line = label ? label->fontMetrics().height() : 0;
+    if (line > design.height) {
+        // Too short for a line of its font (the 18 pt units): the label keeps its
+        // designed box and centre but grows, evenly, just enough to draw it whole.
+        QCOMPARE(label->designedGeometry(), designed.translated(-widget->parentWidget()->mapTo(window->centralWidget(), QPoint(0, 0))));
+        QCOMPARE(inWindow.center(), designed.center());
+        QCOMPARE(inWindow.width(), design.width);
+        QVERIFY2(inWindow.height() == line || inWindow.height() == line + 1, qPrintable(QString::number(line)));
+    } else {
+        QCOMPARE(inWindow, designed);
+    }
     QVERIFY(QRect(0, 0, 938, 978).contains(inWindow));
     QVERIFY(widget->isVisible());
     QVERIFY(widget->isEnabled());

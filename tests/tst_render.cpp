@@ -57,6 +57,44 @@ bool isDark(const QColor &c) { return c.lightness() < 140; }
 bool isNavy(const QColor &c) { return c.red() < 60 && c.green() < 60 && c.blue() > 90; }
 bool isBlack(const QColor &c) { return c.red() < 40 && c.green() < 40 && c.blue() < 40; }
 bool isWhiteish(const QColor &c) { return c.lightness() > 200; }
+// A crisp line's pixels are black or the light face around it, never the grey of a half-covered pixel.
+bool isFace(const QColor &c) { return c.lightness() > 150; }
+
+// The ink in a rectangle of device pixels, as a rectangle of device pixels.
+QRect inkIn(const QImage &picture, const QRect &device, const PixelTest &test)
+{
+    QRect ink;
+    for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x)
+            if (test(picture.pixelColor(x, y)))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// Crossing a straight tick of the given width along a line of device pixels: every
+// pixel is black or face, and the black ones are the tick's whole width, side by
+// side. Returns what is wrong, or nothing.
+QString crispCrossing(const QImage &picture, const QPoint &from, const QPoint &step, int count, int width)
+{
+    const int expected = qRound(width * picture.devicePixelRatio());
+    int first = -1, black = 0;
+    for (int i = 0; i < count; ++i) {
+        const QPoint p = from + step * i;
+        const QColor c = picture.pixelColor(p);
+        if (!isBlack(c) && !isFace(c))
+            return QStringLiteral("%1 at device %2, %3").arg(c.name()).arg(p.x()).arg(p.y());
+        if (isBlack(c)) {
+            if (first < 0)
+                first = i;
+            if (i != first + black)
+                return QStringLiteral("tick split at device %1, %2").arg(p.x()).arg(p.y());
+            ++black;
+        }
+    }
+    if (black != expected)
+        return QStringLiteral("%1 black pixels from device %2, %3, not %4").arg(black).arg(from.x()).arg(from.y()).arg(expected);
+    return QString();
+}
 
 } // namespace
 
@@ -85,6 +123,12 @@ private slots:
     void linearMeterFaces_data();
     void linearMeterFaces();
     void valueTextFollowsValue();
+    void linearLabelsInsideTheFrame_data();
+    void linearLabelsInsideTheFrame();
+    void linearTicksOnWholePixels_data();
+    void linearTicksOnWholePixels();
+    void angularTicksOnWholePixels_data();
+    void angularTicksOnWholePixels();
 
     void frame_data();
     void frame();
@@ -350,10 +394,13 @@ void TestRender::linearPointer()
     QVERIFY(!isNavy(pixelAt(picture, QPointF(33, y))));
     for (double off : {-8.0, 8.0})
         QVERIFY2(!isNavy(pixelAt(picture, QPointF(43, y + off))), qPrintable(QString::number(off)));
-    // The rail: black, right of the pencil, past both ends of the meter area (its
-    // second pixel column lies under the bevel).
-    for (double railY : {28.0, 80.0, 132.0})
+    // The rail: 2 px black at x 45..46, right of the pencil and clear of the bevel,
+    // past both ends of the meter area.
+    for (double railY : {28.0, 80.0, 132.0}) {
+        QVERIFY(isBlack(pixelAt(picture, QPointF(45.5, railY))));
         QVERIFY(isBlack(pixelAt(picture, QPointF(46.5, railY))));
+        QVERIFY(!isBlack(pixelAt(picture, QPointF(44.5, railY))));
+    }
     QVERIFY(!isBlack(pixelAt(picture, QPointF(46.5, 135))));
 }
 
@@ -421,6 +468,139 @@ void TestRender::valueTextFollowsValue()
         // Values far off the scale still show their own text.
         QVERIFY(RenderMeter(kind, 0).copy(valueBox) != RenderMeter(kind, 90).copy(valueBox));
     }
+}
+
+namespace {
+
+void addLinearKindAndRatioRows()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<qreal>("ratio");
+    for (qreal ratio : {1.0, 2.0}) {
+        QTest::addRow("voltmeter @%gx", ratio) << int(Voltmeter) << ratio;
+        QTest::addRow("frequency meter @%gx", ratio) << int(FrequencyMeter) << ratio;
+    }
+}
+
+// The meters' major ticks, top (upper limit) first, at their designed heights.
+QList<double> linearTickHeights(int kind)
+{
+    const int intervals = kind == Voltmeter ? 8 : 4;
+    QList<double> heights;
+    for (int i = intervals; i >= 0; --i)
+        heights << 130 - 100.0 / intervals * i;
+    return heights;
+}
+
+} // namespace
+
+void TestRender::linearLabelsInsideTheFrame_data()
+{
+    addLinearKindAndRatioRows();
+}
+
+void TestRender::linearLabelsInsideTheFrame()
+{
+    QFETCH(int, kind);
+    QFETCH(qreal, ratio);
+
+    const QImage picture = RenderMeter(kind, kind == Voltmeter ? 22.75 : 50.875, ratio);
+    const int r = qRound(ratio);
+
+    // Left of x 4 lies only the edge, the bevel and a clear column: every row
+    // beside the scale looks like a row below it, where nothing is drawn.
+    const int clearRow = 137 * r;
+    for (int y = 20 * r; y < 140 * r; ++y)
+        for (int x = 0; x < 4 * r; ++x) {
+            const QColor c = picture.pixelColor(x, y), plain = picture.pixelColor(x, clearRow);
+            QVERIFY2(qAbs(c.lightness() - plain.lightness()) < 24,
+                     qPrintable(QStringLiteral("ink at device %1, %2: %3 over %4").arg(x).arg(y).arg(c.name(), plain.name())));
+        }
+
+    // Each label is whole inside that, right-aligned before the meter area and
+    // centred on its tick; one size for all (the same digit height), and no
+    // smaller than the widest label needs.
+    int leftmost = 25 * r;
+    int digitHeight = -1;
+    for (double tickY : linearTickHeights(kind)) {
+        // From the first column inside the bevel: a label that crossed x 4 shows there.
+        const QRect band(3 * r, qRound((tickY - 6) * ratio), 22 * r, 12 * r);
+        const QRect ink = inkIn(picture, band, isDark);
+        QVERIFY2(!ink.isEmpty(), qPrintable(QString::number(tickY)));
+        QVERIFY2(ink.left() >= 4 * r, qPrintable(QString::number(ink.left())));
+        QVERIFY2(ink.right() < 22 * r && ink.right() >= 19 * r, qPrintable(QString::number(ink.right())));
+        QVERIFY2(qAbs((ink.top() + ink.bottom() + 1) / 2.0 - tickY * ratio) <= 1.5 * ratio,
+                 qPrintable(QStringLiteral("%1: %2..%3").arg(tickY).arg(ink.top()).arg(ink.bottom())));
+        // Round digits overshoot flat ones by a pixel.
+        if (digitHeight < 0)
+            digitHeight = ink.height();
+        QVERIFY2(qAbs(ink.height() - digitHeight) <= 1, qPrintable(QStringLiteral("%1 against %2").arg(ink.height()).arg(digitHeight)));
+        leftmost = qMin(leftmost, ink.left());
+    }
+    QVERIFY2(leftmost < 6 * r, qPrintable(QString::number(leftmost)));
+}
+
+void TestRender::linearTicksOnWholePixels_data()
+{
+    addLinearKindAndRatioRows();
+}
+
+void TestRender::linearTicksOnWholePixels()
+{
+    QFETCH(int, kind);
+    QFETCH(qreal, ratio);
+
+    // The pointer's tip ends at x 35, right of where the ticks are crossed.
+    const QImage picture = RenderMeter(kind, kind == Voltmeter ? 22.75 : 50.875, ratio);
+    const int r = qRound(ratio);
+    for (double tickY : linearTickHeights(kind)) {
+        // Down through the tick at its scale end and along the meter area.
+        for (int x : {25, 30, 34}) {
+            const QString wrong = crispCrossing(picture, QPoint(x * r, qRound((tickY - 4) * ratio)), QPoint(0, 1), 8 * r, 2);
+            QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("tick at %1: %2").arg(tickY).arg(wrong)));
+        }
+    }
+}
+
+void TestRender::angularTicksOnWholePixels_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<double>("radius");  // where the tick is crossed
+    QTest::addColumn<int>("width");
+    QTest::addColumn<qreal>("ratio");
+
+    // The ticks that point straight up, down or across.
+    const struct { const char *name; int kind; double angle; double radius; int width; } rows[] = {
+        {"synchroscope major at 0", Synchroscope, 0, 82, 2},
+        {"synchroscope minor at 90", Synchroscope, 90, 86, 1},
+        {"synchroscope minor at 180", Synchroscope, 180, 86, 1},
+        {"synchroscope minor at 270", Synchroscope, 270, 86, 1},
+        {"tap 7 straight up", TapDial, 0, 55, 1},
+    };
+    for (const auto &row : rows)
+        for (qreal ratio : {1.0, 2.0})
+            QTest::addRow("%s @%gx", row.name, ratio) << row.kind << row.angle << row.radius << row.width << ratio;
+}
+
+void TestRender::angularTicksOnWholePixels()
+{
+    QFETCH(int, kind);
+    QFETCH(double, angle);
+    QFETCH(double, radius);
+    QFETCH(int, width);
+    QFETCH(qreal, ratio);
+
+    // The needles point elsewhere.
+    const QImage picture = RenderMeter(kind, kind == Synchroscope ? 45 : 4, ratio);
+    const QPointF center = kind == Synchroscope ? QPointF(100, 100) : QPointF(70, 70);
+    const QPointF on = polar(center, angle, radius);
+    const bool upright = std::abs(std::sin(qDegreesToRadians(angle))) < 1e-9;
+    // Across the tick: along the row for an upright tick, down the column for a level one.
+    const QPointF start = on - (upright ? QPointF(5, 0) : QPointF(0, 5));
+    const QPoint from(qFloor(start.x() * ratio), qFloor(start.y() * ratio));
+    const QString wrong = crispCrossing(picture, from, upright ? QPoint(1, 0) : QPoint(0, 1), qRound(10 * ratio), width);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestRender::frame_data()

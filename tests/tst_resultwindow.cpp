@@ -59,6 +59,8 @@ private slots:
     void layoutInWindowCoordinates_data();
     void layoutInWindowCoordinates();
     void okIsTheDefaultAndOnlyFocus();
+    void bannerDrawnWhole_data();
+    void bannerDrawnWhole();
 
     void faceOfTheGrade_data();
     void faceOfTheGrade();
@@ -319,6 +321,45 @@ void tst_ResultWindow::okIsTheDefaultAndOnlyFocus()
         QVERIFY2(child == w->OKButton() || !(child->focusPolicy() & Qt::TabFocus), qPrintable(child->objectName()));
     QVERIFY(!(w->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(w->minimumSize(), w->maximumSize());
+}
+
+void tst_ResultWindow::bannerDrawnWhole_data()
+{
+    QTest::addColumn<QString>("banner");
+    QTest::newRow("Pretty Good") << "Pretty Good";
+    QTest::newRow("Turbine/Generator Destroyed") << "Turbine/Generator Destroyed";
+}
+
+void tst_ResultWindow::bannerDrawnWhole()
+{
+    QFETCH(QString, banner);
+
+    ResultWindow *w = openReport(0, 0, 0, QString());
+    w->BannerLabel()->setText(banner);
+    w->Show();
+
+    // Still the designed 18 pt bold, centred where the 428 x 20 box at (20, 27) is.
+    const QRect designed(20, 27, 428, 20);
+    const QRect box(w->BannerLabel()->mapTo(w, QPoint(0, 0)), w->BannerLabel()->size());
+    QCOMPARE(w->BannerLabel()->font().pointSize(), 18);
+    QVERIFY(w->BannerLabel()->font().bold());
+    QCOMPARE(box.center(), designed.center());
+    QCOMPARE(box.width(), designed.width());
+
+    // The descenders ("y", "/") reach below the designed box, and every part of
+    // the text ends inside the label, clear of its top and bottom rows.
+    const QRect around = designed.adjusted(0, -12, 0, 12);
+    const QImage shot = w->grab(around).toImage();
+    QRect ink;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y).lightness() < 100)
+                ink |= QRect(x, y, 1, 1);
+    ink.translate(around.topLeft());
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.bottom() >= designed.bottom() + 2, qPrintable(QStringLiteral("ink ends at %1").arg(ink.bottom())));
+    QVERIFY2(ink.top() > box.top() && ink.bottom() < box.bottom(),
+             qPrintable(QStringLiteral("ink %1..%2 in %3..%4").arg(ink.top()).arg(ink.bottom()).arg(box.top()).arg(box.bottom())));
 }
 
 void tst_ResultWindow::faceOfTheGrade_data()
