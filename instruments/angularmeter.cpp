@@ -1,5 +1,7 @@
 #include "instruments/angularmeter.h"
 
+#include "instruments/metertext.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -154,8 +156,6 @@ void AngularMeter::drawScale(QPainter &painter) const
     }
 
     const QFont labelFont = fontFor(QStringLiteral("arialbd.ttf"), LabelPoints);
-    const QFontMetricsF labelMetrics(labelFont);
-    painter.setFont(labelFont);
     int penWidth = -1;
     for (const Tick &tick : ticks()) {
         const double angle = angleOf(tick.value);
@@ -173,7 +173,7 @@ void AngularMeter::drawScale(QPainter &painter) const
             // A tick straight up, down or across is a bar on whole device pixels.
             if (std::abs(along.x()) < 1e-9 || std::abs(along.y()) < 1e-9) {
                 const QPointF halfWidth = std::abs(along.x()) < 1e-9 ? QPointF(width / 2.0, 0) : QPointF(0, width / 2.0);
-                painter.fillRect(onDevicePixels(painter, QRectF(outer - halfWidth, inner + halfWidth)), line);
+                fillRectangle(painter, onDevicePixels(painter, QRectF(outer - halfWidth, inner + halfWidth)), line);
             } else {
                 if (width != penWidth) {
                     painter.setPen(QPen(line, width, Qt::SolidLine, Qt::FlatCap));
@@ -184,13 +184,12 @@ void AngularMeter::drawScale(QPainter &painter) const
         }
 
         if (tick.level == Major) {
-            const QString label = tickLabel(tick.value);
+            const MeterText &label = MeterText::of(tickLabel(tick.value), labelFont);
             const QPointF at = pointAt(angle, radius - LabelInset);
-            // Centred on its point; drawing from a baseline spares the layout of a text rectangle.
-            const QPointF baseline(at.x() - labelMetrics.horizontalAdvance(label) / 2,
-                                   at.y() + (labelMetrics.ascent() - labelMetrics.descent()) / 2);
+            // Centred on its point.
+            const QPointF baseline(at.x() - label.advance() / 2, at.y() + (label.ascent() - label.descent()) / 2);
             painter.setPen(QPen(brush(MeterColor::Text), 1));
-            painter.drawText(baseline, label);
+            label.draw(painter, baseline);
             penWidth = -1;
         }
     }

@@ -1,5 +1,6 @@
 #include "instruments/linearmeter.h"
 
+#include "instruments/metertext.h"
 #include "instruments/metertextbox.h"
 
 #include <QMutex>
@@ -115,20 +116,18 @@ void LinearMeter::drawMeter(QPainter &painter) const
     for (const Zone &zone : zones) {
         const double a = positionOf(zone.startValue, true);
         const double b = positionOf(zone.endValue, true);
-        painter.fillRect(onDevicePixels(painter, QRectF(area.left(), qMin(a, b), area.width(), std::abs(b - a))),
+        fillRectangle(painter, onDevicePixels(painter, QRectF(area.left(), qMin(a, b), area.width(), std::abs(b - a))),
                          brush(zone.color));
     }
 
     const QBrush line = brush(MeterColor::Line);
     if (axisWidth > 0) {
         const double x = scaleOnRight ? area.right() - axisWidth : area.left();
-        painter.fillRect(onDevicePixels(painter, QRectF(x, area.top(), axisWidth, area.height())), line);
+        fillRectangle(painter, onDevicePixels(painter, QRectF(x, area.top(), axisWidth, area.height())), line);
     }
 
     const QList<Tick> scale = ticks();
     const QFont labelFont = this->labelFont(scale);
-    const QFontMetricsF labelMetrics(labelFont);
-    painter.setFont(labelFont);
     const QBrush text = brush(MeterColor::Text);
     for (const Tick &tick : scale) {
         // Ticks on whole pixels all look alike; the label centres on the tick as drawn.
@@ -138,16 +137,15 @@ void LinearMeter::drawMeter(QPainter &painter) const
             const double length = area.width() * TickReach[tick.level];
             const double x = scaleOnRight ? area.right() - length : area.left();
             const QRectF bar = onDevicePixels(painter, QRectF(x, y - width / 2.0, length, width));
-            painter.fillRect(bar, line);
+            fillRectangle(painter, bar, line);
             y = bar.center().y();
         }
         if (tick.level == Major) {
-            const QString label = tickLabel(tick.value);
-            const double textWidth = labelMetrics.horizontalAdvance(label);
-            const double x = scaleOnRight ? area.right() + LabelGap : area.left() - LabelGap - textWidth;
-            const double baseline = y + (labelMetrics.ascent() - labelMetrics.descent()) / 2;
+            const MeterText &label = MeterText::of(tickLabel(tick.value), labelFont);
+            const double x = scaleOnRight ? area.right() + LabelGap : area.left() - LabelGap - label.advance();
+            const double baseline = y + (label.ascent() - label.descent()) / 2;
             painter.setPen(QPen(text, 1));
-            painter.drawText(QPointF(x, onDevicePixels(painter, QPointF(x, baseline)).y()), label);
+            label.draw(painter, QPointF(x, onDevicePixels(painter, QPointF(x, baseline)).y()));
             painter.setPen(Qt::NoPen);
         }
     }
@@ -171,7 +169,7 @@ void LinearMeter::drawPointers(QPainter &painter) const
     const double half = PencilThickness / 2;
 
     painter.save();
-    painter.fillRect(rail, brush(MeterColor::Line));
+    fillRectangle(painter, rail, brush(MeterColor::Line));
     for (const Pointer &pointer : pointers) {
         const double y = positionOf(pointer.value, true);
         if (!std::isfinite(y))

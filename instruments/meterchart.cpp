@@ -2,6 +2,7 @@
 
 #include "instruments/metertextbox.h"
 
+#include <QHash>
 #include <QLineF>
 #include <QLinearGradient>
 #include <QMutex>
@@ -207,12 +208,24 @@ qreal MeterChart::outlineReach(const QPointF &from) const
 QFont MeterChart::fontFor(const QString &fontFile, double points)
 {
     const QString name = fontFile.trimmed().toLower();
+    const bool bold = name == QLatin1String("arialbd.ttf") || name == QLatin1String("arialbi.ttf");
+    const bool italic = name == QLatin1String("ariali.ttf") || name == QLatin1String("arialbi.ttf");
+    // Points at 96 dpi, as pixels: the same picture on every screen.
+    const int pixelSize = qMax(1, qRound(points * 4.0 / 3.0));
+
+    // A font resolves its face on first use, and that lookup costs more than
+    // drawing a label; a font kept per thread resolves once.
+    thread_local QHash<int, QFont> fonts;
+    const int key = pixelSize * 4 + (bold ? 2 : 0) + (italic ? 1 : 0);
+    auto found = fonts.constFind(key);
+    if (found != fonts.constEnd())
+        return *found;
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setBold(name == QLatin1String("arialbd.ttf") || name == QLatin1String("arialbi.ttf"));
-    font.setItalic(name == QLatin1String("ariali.ttf") || name == QLatin1String("arialbi.ttf"));
-    // Points at 96 dpi, as pixels: the same picture on every screen.
-    font.setPixelSize(qMax(1, qRound(points * 4.0 / 3.0)));
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setPixelSize(pixelSize);
+    fonts.insert(key, font);
     return font;
 }
 
@@ -238,29 +251,6 @@ Corner cornerOf(const QRectF &rect, const std::array<qreal, 4> &radii, int k)
     return {r > 0 ? QRectF(boxOrigin[k], QSizeF(2 * r, 2 * r)) : QRectF(), points[k], 180.0 - 90 * k};
 }
 
-// Walks the outline clockwise from the middle of corner `from` to the middle of corner `to`.
-QPainterPath walkClockwise(const QRectF &rect, const std::array<qreal, 4> &radii, int from, int to)
-{
-    QPainterPath path;
-    const Corner first = cornerOf(rect, radii, from);
-    if (first.box.isEmpty()) {
-        path.moveTo(first.point);
-    } else {
-        path.arcMoveTo(first.box, first.entry - 45);
-        path.arcTo(first.box, first.entry - 45, -45);
-    }
-    for (int k = (from + 1) % 4;; k = (k + 1) % 4) {
-        const Corner corner = cornerOf(rect, radii, k);
-        if (corner.box.isEmpty())
-            path.lineTo(corner.point);
-        else
-            path.arcTo(corner.box, corner.entry, k == to ? -45 : -90);
-        if (k == to)
-            break;
-    }
-    return path;
-}
-
 std::array<qreal, 4> shrunk(const std::array<qreal, 4> &radii, qreal d)
 {
     std::array<qreal, 4> r;
@@ -269,46 +259,125 @@ std::array<qreal, 4> shrunk(const std::array<qreal, 4> &radii, qreal d)
     return r;
 }
 
-// The part of the band between two insets that lies clockwise from the middle
-// of corner `from` to the middle of corner `to`: its ends are cut at 45 degrees.
-QPainterPath bandPart(const QRectF &rect, const std::array<qreal, 4> &radii, qreal outer, qreal inner, int from,
-                      int to)
+// One boundary of a band: the chart's rectangle inset by some distance, with
+// its corner radii shrunk by as much (a corner whose radius is used up is square).
+struct Outline
 {
-    QPainterPath path = walkClockwise(rect.adjusted(outer, outer, -outer, -outer), shrunk(radii, outer), from, to);
-    path.connectPath(
-        walkClockwise(rect.adjusted(inner, inner, -inner, -inner), shrunk(radii, inner), from, to).toReversed());
-    path.closeSubpath();
-    return path;
+    QRectF rect;
+    std::array<qreal, 4> radii;
+};
+
+Outline insetOutline(const QRectF &rect, const std::array<qreal, 4> &radii, qreal d)
+{
+    return {rect.adjusted(d, d, -d, -d), shrunk(radii, d)};
+}
+
+// Where a band's corner piece meets its straight side: on the outline's side,
+// `extent` from the rectangle's corner. The clockwise walk enters corner k from
+// one side and leaves it by the next.
+QPointF sidePoint(const QRectF &rect, const Outline &o, int k, bool leaving, qreal extent)
+{
+    switch (k * 2 + (leaving ? 1 : 0)) {
+    case 0: return {o.rect.left(), rect.top() + extent};
+    case 1: return {rect.left() + extent, o.rect.top()};
+    case 2: return {rect.right() - extent, o.rect.top()};
+    case 3: return {o.rect.right(), rect.top() + extent};
+    case 4: return {o.rect.right(), rect.bottom() - extent};
+    case 5: return {rect.right() - extent, o.rect.bottom()};
+    case 6: return {rect.left() + extent, o.rect.bottom()};
+    default: return {o.rect.left(), rect.bottom() - extent};
+    }
+}
+
+// Walks outline o round corner k from fraction f0 to f1 of its arc (0 where a
+// clockwise walk enters the corner, 1 where it leaves); backwards when f1 < f0.
+void walkCorner(QPainterPath &path, const Outline &o, int k, qreal f0, qreal f1)
+{
+    const Corner corner = cornerOf(o.rect, o.radii, k);
+    if (corner.box.isEmpty())
+        path.lineTo(corner.point);
+    else
+        path.arcTo(corner.box, corner.entry - 90 * f0, -90 * (f1 - f0));
+}
+
+// The band between two outlines, clockwise from the middle of corner `from` to
+// the middle of corner `to` (all the way round when they are the same corner).
+// Its straight sides are plain rectangles; only the corners go through the
+// path rasterizer, whose cost grows with the rows a path spans: four small
+// corner pieces cost far less than one path around the whole chart.
+void fillBand(QPainter &painter, const QRectF &rect, const std::array<qreal, 4> &radii, const Outline &outer,
+              const Outline &inner, int from, int to, const QBrush &brush)
+{
+    // Each corner piece reaches as far along the sides as the wider of its
+    // rounding and the band, ending on a device pixel so that it meets its sides cleanly.
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal ratio = toDevice.type() <= QTransform::TxScale ? qAbs(toDevice.m11()) : 0;
+    const qreal limit = qMin(rect.width(), rect.height()) / 2;
+    std::array<qreal, 4> extent;
+    for (int k = 0; k < 4; ++k) {
+        const qreal reach = qMax(qBound<qreal>(0, radii[k], limit), inner.rect.left() - rect.left());
+        extent[k] = ratio > 0 ? std::ceil(reach * ratio - 1e-9) / ratio : reach;
+    }
+
+    QPainterPath corners;
+    for (int k = from, step = 0; step < 5; k = (k + 1) % 4, ++step) {
+        const bool first = step == 0;
+        const bool last = step > 0 && k == to;
+        const qreal f0 = first ? 0.5 : 0;
+        const qreal f1 = last ? 0.5 : 1;
+        if (f0 == 0) {
+            corners.moveTo(sidePoint(rect, outer, k, false, extent[k]));
+        } else {
+            const Corner start = cornerOf(outer.rect, outer.radii, k);
+            if (start.box.isEmpty())
+                corners.moveTo(start.point);
+            else
+                corners.arcMoveTo(start.box, start.entry - 90 * f0);
+        }
+        walkCorner(corners, outer, k, f0, f1);
+        if (f1 == 1) {
+            corners.lineTo(sidePoint(rect, outer, k, true, extent[k]));
+            corners.lineTo(sidePoint(rect, inner, k, true, extent[k]));
+        }
+        walkCorner(corners, inner, k, f1, f0);
+        if (f0 == 0)
+            corners.lineTo(sidePoint(rect, inner, k, false, extent[k]));
+        corners.closeSubpath();
+
+        // The side that leads on to the next corner.
+        if (!last) {
+            const int next = (k + 1) % 4;
+            const QPointF a = sidePoint(rect, outer, k, true, extent[k]);
+            const QPointF b = sidePoint(rect, inner, next, false, extent[next]);
+            const QRectF side = QRectF(a, b).normalized();
+            if (!side.isEmpty())
+                MeterChart::fillRectangle(painter, side, brush);
+        }
+        if (last)
+            break;
+    }
+    painter.fillPath(corners, brush);
 }
 
 } // namespace
-
-QPainterPath MeterChart::roundedOutline(const QRectF &rect, const std::array<qreal, 4> &radii)
-{
-    QPainterPath path = walkClockwise(rect, radii, 3, 3);
-    path.closeSubpath();
-    return path;
-}
 
 void MeterChart::drawEdgeAndBevel(QPainter &painter, const QBrush &edge, bool hasEdge, int raisedEffect,
                                   const QRectF &rect, const std::array<qreal, 4> &radii)
 {
     painter.save();
     painter.setPen(Qt::NoPen);
-    if (hasEdge) {
-        QPainterPath line = roundedOutline(rect, radii);
-        line.addPath(roundedOutline(rect.adjusted(1, 1, -1, -1), shrunk(radii, 1)));
-        line.setFillRule(Qt::OddEvenFill);
-        painter.fillPath(line, edge);
-    }
+    if (hasEdge)
+        fillBand(painter, rect, radii, insetOutline(rect, radii, 0), insetOutline(rect, radii, 1), 3, 3, edge);
 
     const int bevel = qAbs(raisedEffect);
     if (bevel > 0 && rect.width() > 2 + 2 * bevel && rect.height() > 2 + 2 * bevel) {
         // Top and left against bottom and right, split in the middle of the corners.
         const QColor light(255, 255, 255, 159);
         const QColor dark(0, 0, 0, 161);
-        painter.fillPath(bandPart(rect, radii, 1, 1 + bevel, 3, 1), raisedEffect > 0 ? light : dark);
-        painter.fillPath(bandPart(rect, radii, 1, 1 + bevel, 1, 3), raisedEffect > 0 ? dark : light);
+        const Outline outer = insetOutline(rect, radii, 1);
+        const Outline inner = insetOutline(rect, radii, 1 + bevel);
+        fillBand(painter, rect, radii, outer, inner, 3, 1, raisedEffect > 0 ? light : dark);
+        fillBand(painter, rect, radii, outer, inner, 1, 3, raisedEffect > 0 ? dark : light);
     }
     painter.restore();
 }
@@ -351,6 +420,22 @@ QPointF MeterChart::onDevicePixels(const QPainter &painter, const QPointF &point
     return t.inverted().map(QPointF(std::round(device.x()), std::round(device.y())));
 }
 
+void MeterChart::fillRectangle(QPainter &painter, const QRectF &rect, const QBrush &brush)
+{
+    const QTransform t = painter.deviceTransform();
+    const QRectF device = t.mapRect(rect);
+    auto whole = [](qreal v) { return std::abs(v - std::round(v)) < 1e-6; };
+    const bool aligned = scalesOnly(t) && whole(device.left()) && whole(device.top()) && whole(device.right())
+        && whole(device.bottom());
+    if (!aligned || !painter.testRenderHint(QPainter::Antialiasing)) {
+        painter.fillRect(rect, brush);
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(rect, brush);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+}
+
 // Filling the picture's pixels directly keeps the largest fill off the painter,
 // which would hand such fills to worker threads: costly for pictures this small.
 void MeterChart::fillFace(QImage &picture) const
@@ -387,15 +472,11 @@ void MeterChart::fillFace(QImage &picture) const
 void MeterChart::drawFrame(QPainter &painter) const
 {
     const QRectF rect = chartRect();
-    const QPainterPath outline = roundedOutline(rect, cornerRadii);
     painter.save();
     painter.setPen(Qt::NoPen);
-    if (!outline.isEmpty() && (cornerRadii[0] > 0 || cornerRadii[1] > 0 || cornerRadii[2] > 0 || cornerRadii[3] > 0)) {
-        QPainterPath outside;
-        outside.addRect(rect);
-        outside.addPath(outline);
-        outside.setFillRule(Qt::OddEvenFill);
-        painter.fillPath(outside, brush(extColor));
+    if (cornerRadii[0] > 0 || cornerRadii[1] > 0 || cornerRadii[2] > 0 || cornerRadii[3] > 0) {
+        // Outside the rounded corners: between the square rectangle and the rounded one.
+        fillBand(painter, rect, cornerRadii, {rect, {0, 0, 0, 0}}, {rect, cornerRadii}, 3, 3, brush(extColor));
     }
     drawEdgeAndBevel(painter, brush(edgeColor), edgeColor != MeterColor::SameAsFill, raisedEffect, rect,
                      cornerRadii);

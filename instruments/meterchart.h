@@ -75,7 +75,6 @@ public:
     // it around a rounded rectangle; raised lights the top and left.
     static void drawEdgeAndBevel(QPainter &painter, const QBrush &edge, bool hasEdge, int raisedEffect,
                                  const QRectF &rect, const std::array<qreal, 4> &radii);
-    static QPainterPath roundedOutline(const QRectF &rect, const std::array<qreal, 4> &radii);
 
     // An axis-aligned shape moved onto whole device pixels, so that it draws
     // crisp at any ratio: its width and height rounded to whole pixels (at least
@@ -84,6 +83,9 @@ public:
     static QRectF onDevicePixels(const QPainter &painter, const QRectF &rect);
     // A point on the nearest device pixel corner, e.g. a text baseline.
     static QPointF onDevicePixels(const QPainter &painter, const QPointF &point);
+    // Fills an axis-aligned rectangle. One that lies on whole device pixels is
+    // filled without antialiasing: the same pixels, by a far cheaper path.
+    static void fillRectangle(QPainter &painter, const QRectF &rect, const QBrush &brush);
 
 protected:
     // The colour that fills the whole chart before the meter is drawn. A meter

@@ -1,8 +1,8 @@
 #include "instruments/metertextbox.h"
 
 #include "instruments/meterchart.h"
+#include "instruments/metertext.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QStringList>
 
@@ -36,15 +36,19 @@ QString MeterTextBox::shownText() const
 
 QRectF MeterTextBox::boxRect() const
 {
-    const QFontMetricsF metrics(font);
     const QStringList lines = shownText().split(QLatin1Char('\n'));
     qreal textWidth = 0;
-    for (const QString &line : lines)
-        textWidth = qMax(textWidth, metrics.horizontalAdvance(line));
-    const qreal textHeight = lines.size() * metrics.height();
+    qreal textHeight = 0;
+    qreal charWidth = 0;
+    for (const QString &line : lines) {
+        const MeterText &laidOut = MeterText::of(line, font);
+        textWidth = qMax(textWidth, laidOut.advance());
+        textHeight += laidOut.lineHeight();
+        charWidth = laidOut.averageCharWidth();
+    }
 
     // Margins: half a character left and right, a quarter of the font height above and below.
-    const qreal width = std::ceil(textWidth + metrics.averageCharWidth());
+    const qreal width = std::ceil(textWidth + charWidth);
     const qreal height = std::ceil(textHeight + font.pixelSize() / 2.0);
 
     qreal left = point.x();
@@ -79,7 +83,7 @@ void MeterTextBox::draw(QPainter &painter, const MeterChart &chart) const
 
     if (hasBackground) {
         const std::array<qreal, 4> square = {0, 0, 0, 0};
-        painter.fillRect(box, chart.brush(fillColor));
+        MeterChart::fillRectangle(painter, box, chart.brush(fillColor));
         MeterChart::drawEdgeAndBevel(painter, chart.brush(edgeColor), edgeColor != MeterColor::SameAsFill,
                                      raisedEffect, box, square);
     }
@@ -91,10 +95,9 @@ void MeterTextBox::draw(QPainter &painter, const MeterChart &chart) const
             painter.drawText(box, Qt::AlignCenter, shownText());
         } else {
             // One line, centred in the box, drawn from its baseline.
-            const QFontMetricsF metrics(font);
-            painter.drawText(QPointF(box.center().x() - metrics.horizontalAdvance(boxText) / 2,
-                                     box.center().y() + (metrics.ascent() - metrics.descent()) / 2),
-                             boxText);
+            const MeterText &laidOut = MeterText::of(boxText, font);
+            laidOut.draw(painter, QPointF(box.center().x() - laidOut.advance() / 2,
+                                          box.center().y() + (laidOut.ascent() - laidOut.descent()) / 2));
         }
     }
     painter.restore();
