@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QVarLengthArray>
 #include <QtMath>
 
 #include <cmath>
@@ -56,6 +57,75 @@ void fillShape(QPainter &painter, const QPainterPath &path, const QBrush &fill, 
     painter.setBrush(fill);
     painter.drawPath(path);
     painter.restore();
+}
+
+// A whole ring in one solid colour is put straight into the picture's pixels:
+// each pixel is covered by how far its centre lies inside both circles, within
+// half a pixel either way. That is as smooth as the path rasterizer and several
+// times cheaper than rasterizing two full circles. Answers false, having drawn
+// nothing, where the picture or the painter's transform does not allow it.
+bool fillRingDirectly(QPainter &painter, const QPointF &center, double r0, double r1, const QBrush &fill)
+{
+    const QTransform t = painter.deviceTransform();
+    QPaintDevice *device = painter.device();
+    if (fill.style() != Qt::SolidPattern || t.type() > QTransform::TxScale || !device
+        || device->devType() != QInternal::Image || qAbs(t.m11()) != qAbs(t.m22()))
+        return false;
+    QImage &picture = *static_cast<QImage *>(device);
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied && picture.format() != QImage::Format_RGB32)
+        return false;
+
+    const double scale = qAbs(t.m11());
+    const QPointF c = t.map(center);
+    const double inner = r0 * scale;
+    const double outer = r1 * scale;
+    const QRgb color = qPremultiply(fill.color().rgba());
+    // Squared distances: beyond the edges nothing is covered, between the full lines everything.
+    auto squared = [](double r) { return r > 0 ? r * r : -1.0; };
+    const double outerEdge2 = squared(outer + 0.5);
+    const double innerEdge2 = squared(inner - 0.5);
+    const double outerFull2 = squared(outer - 0.5);
+    const double innerFull2 = squared(inner + 0.5);
+    const int top = qMax(0, int(std::floor(c.y() - outer - 1)));
+    const int bottom = qMin(picture.height() - 1, int(std::ceil(c.y() + outer + 1)));
+    for (int y = top; y <= bottom; ++y) {
+        const double dy = y + 0.5 - c.y();
+        const double reachOut = (outer + 0.5) * (outer + 0.5) - dy * dy;
+        if (reachOut <= 0)
+            continue;
+        const double xOut = std::sqrt(reachOut);
+        const double reachIn = (inner - 0.5) * (inner - 0.5) - dy * dy;
+        const double xIn = inner > 0.5 && reachIn > 0 ? std::sqrt(reachIn) : 0;
+        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        // The left and the right run of the ring on this row (one run where it has no hole).
+        const double runs[2][2] = {{c.x() - xOut, c.x() - xIn}, {c.x() + xIn, c.x() + xOut}};
+        for (int part = xIn > 0 ? 0 : 1; part < 2; ++part) {
+            const double from = xIn > 0 ? runs[part][0] : c.x() - xOut;
+            const double to = runs[part][1];
+            const int x0 = qMax(0, int(std::floor(from)));
+            const int x1 = qMin(picture.width() - 1, int(std::ceil(to)));
+            for (int x = x0; x <= x1; ++x) {
+                const double dx = x + 0.5 - c.x();
+                const double d2 = dx * dx + dy * dy;
+                if (d2 >= outerEdge2 || d2 <= innerEdge2)
+                    continue;
+                if (d2 <= outerFull2 && d2 >= innerFull2 && qAlpha(color) == 255) {
+                    row[x] = color;
+                    continue;
+                }
+                const double d = std::sqrt(d2);
+                const double coverage = qBound(0.0, qMin(outer - d, d - inner) + 0.5, 1.0);
+                const int a = qRound(coverage * 256);
+                const QRgb source = a >= 256 ? color : qRgba(qRed(color) * a >> 8, qGreen(color) * a >> 8,
+                                                            qBlue(color) * a >> 8, qAlpha(color) * a >> 8);
+                const int keep = 255 - qAlpha(source);
+                const QRgb under = row[x];
+                row[x] = qRgba(qRed(source) + qRed(under) * keep / 255, qGreen(source) + qGreen(under) * keep / 255,
+                               qBlue(source) + qBlue(under) * keep / 255, qAlpha(source) + qAlpha(under) * keep / 255);
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -133,6 +203,10 @@ void AngularMeter::drawMeter(QPainter &painter) const
 
     for (const Zone &zone : zones) {
         const double inner = qMax(0.0, radius - TickLength[Major]);
+        const bool wholeRing = std::abs(angleOf(zone.endValue) - angleOf(zone.startValue)) >= 360;
+        if (wholeRing && zone.edgeColor == MeterColor::SameAsFill
+            && fillRingDirectly(painter, center, inner, radius, brush(zone.fillColor)))
+            continue;
         fillShape(painter, annularSector(center, inner, radius, angleOf(zone.startValue), angleOf(zone.endValue)),
                   brush(zone.fillColor), brush(zone.edgeColor), zone.edgeColor != MeterColor::SameAsFill);
     }
@@ -156,7 +230,10 @@ void AngularMeter::drawScale(QPainter &painter) const
     }
 
     const QFont labelFont = fontFor(QStringLiteral("arialbd.ttf"), LabelPoints);
-    int penWidth = -1;
+    // Slanted ticks are gathered by width and drawn together: one call draws a
+    // whole level of a scale, where one call a tick costs more than its pixels.
+    QVarLengthArray<QLineF, 128> slanted[3];
+    int slantedWidth[3] = {0, 0, 0};
     for (const Tick &tick : ticks()) {
         const double angle = angleOf(tick.value);
         // Past a full turn ticks land on earlier ones (on a 0..360 dial the last on the
@@ -175,11 +252,8 @@ void AngularMeter::drawScale(QPainter &painter) const
                 const QPointF halfWidth = std::abs(along.x()) < 1e-9 ? QPointF(width / 2.0, 0) : QPointF(0, width / 2.0);
                 fillRectangle(painter, onDevicePixels(painter, QRectF(outer - halfWidth, inner + halfWidth)), line);
             } else {
-                if (width != penWidth) {
-                    painter.setPen(QPen(line, width, Qt::SolidLine, Qt::FlatCap));
-                    penWidth = width;
-                }
-                painter.drawLine(outer, inner);
+                slanted[tick.level].append(QLineF(outer, inner));
+                slantedWidth[tick.level] = width;
             }
         }
 
@@ -190,8 +264,13 @@ void AngularMeter::drawScale(QPainter &painter) const
             const QPointF baseline(at.x() - label.advance() / 2, at.y() + (label.ascent() - label.descent()) / 2);
             painter.setPen(QPen(brush(MeterColor::Text), 1));
             label.draw(painter, baseline);
-            penWidth = -1;
         }
+    }
+    for (int level = Major; level <= Micro; ++level) {
+        if (slanted[level].isEmpty())
+            continue;
+        painter.setPen(QPen(line, slantedWidth[level], Qt::SolidLine, Qt::FlatCap));
+        painter.drawLines(slanted[level].constData(), int(slanted[level].size()));
     }
     painter.restore();
 }
