@@ -19,9 +19,14 @@ QRect logicalRect(const QImage &picture)
 
 void Canvas::setBackdrop(const QImage &picture)
 {
-    // Only what the old and the new picture cover changes on screen.
+    // A picture alike to the last, pixel for pixel, changes nothing on screen;
+    // comparing costs far less than repainting. Otherwise only what the old
+    // and the new picture cover changes.
+    const bool alike = picture.devicePixelRatio() == backdrop.devicePixelRatio() && picture == backdrop;
     const QRect changed = logicalRect(backdrop) | logicalRect(picture);
     backdrop = picture;
+    if (alike)
+        return;
     updateOpaqueness();
     update(changed);
 }

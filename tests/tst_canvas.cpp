@@ -33,6 +33,8 @@ private slots:
 
     void screenAfterBackdropChange_data();
     void screenAfterBackdropChange();
+    void repaintsOnlyForAChangedPicture_data();
+    void repaintsOnlyForAChangedPicture();
 
 private:
     // What the window shows on screen now, as its backing store holds it.
@@ -119,6 +121,59 @@ void tst_Canvas::screenAfterBackdropChange()
                                      .arg(expected & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
         }
     }
+}
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+void tst_Canvas::repaintsOnlyForAChangedPicture_data()
+{
+    QTest::addColumn<QImage>("next");
+    QTest::addColumn<int>("paints");
+
+    QImage changedPixel = solid({50, 165}, Qt::blue);
+    changedPixel.setPixel(49, 164, qRgb(0, 0, 254));
+    QImage sharper = solid({100, 330}, Qt::blue);
+    sharper.setDevicePixelRatio(2);
+
+    QTest::newRow("the same picture drawn anew") << solid({50, 165}, Qt::blue) << 0;
+    QTest::newRow("one pixel different") << changedPixel << 1;
+    QTest::newRow("another size") << solid({40, 165}, Qt::blue) << 1;
+    QTest::newRow("the same size at another pixel ratio") << sharper << 1;
+    QTest::newRow("no picture") << QImage() << 1;
+}
+
+void tst_Canvas::repaintsOnlyForAChangedPicture()
+{
+    QFETCH(QImage, next);
+    QFETCH(int, paints);
+
+    canvas->setBackdrop(solid({50, 165}, Qt::blue));
+    onScreen();
+    PaintCounter counter(canvas);
+    canvas->setBackdrop(next);
+    onScreen();
+    QCOMPARE(counter.count, paints);
+    // Whatever was painted, the canvas holds the picture it was given last.
+    QCOMPARE(canvas->Backdrop().size(), next.size());
+    QCOMPARE(canvas->Backdrop().devicePixelRatio(), next.devicePixelRatio());
 }
 
 VALMORA_TEST_MAIN(tst_Canvas)
