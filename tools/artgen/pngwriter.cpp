@@ -1,8 +1,6 @@
 #include "tools/artgen/pngwriter.h"
 
-#include <libdeflate.h>
-
-#include <memory>
+#include <zlib.h>
 
 namespace {
 
@@ -23,21 +21,28 @@ QByteArray pngChunk(QByteArrayView type, QByteArrayView data)
     appendBigEndian(chunk, quint32(data.size()));
     chunk.append(type);
     chunk.append(data);
-    appendBigEndian(chunk, libdeflate_crc32(0, chunk.constData() + 4, size_t(chunk.size() - 4)));
+    appendBigEndian(chunk, quint32(crc32(0, reinterpret_cast<const Bytef *>(chunk.constData() + 4), uInt(chunk.size() - 4))));
     return chunk;
 }
 
 QByteArray zlibCompressed(QByteArrayView data)
 {
-    // The strongest level: the pictures are compressed once, when generated,
-    // and read on every paint.
-    const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
-        libdeflate_alloc_compressor(12), &libdeflate_free_compressor);
-    Q_ASSERT(compressor);
-    QByteArray out(qsizetype(libdeflate_zlib_compress_bound(compressor.get(), size_t(data.size()))), Qt::Uninitialized);
-    const size_t size = libdeflate_zlib_compress(compressor.get(), data.data(), size_t(data.size()), out.data(), size_t(out.size()));
-    Q_ASSERT(size > 0);
-    out.truncate(qsizetype(size));
+    // zlib's strongest level. Besides being small, its output of these
+    // pictures inflates about a quarter faster than libdeflate's strongest,
+    // and they are inflated on every paint.
+    z_stream stream{};
+    if (deflateInit2(&stream, 9, Z_DEFLATED, 15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        qFatal("artgen: zlib does not start");
+    QByteArray out(qsizetype(deflateBound(&stream, uLong(data.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.data()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    const int status = deflate(&stream, Z_FINISH);
+    deflateEnd(&stream);
+    if (status != Z_STREAM_END)
+        qFatal("artgen: zlib could not compress a picture");
+    out.truncate(qsizetype(stream.total_out));
     return out;
 }
 

@@ -15,5 +15,5 @@ QByteArray writePng(const QImage &image, int dotsPerInch);
 // A chunk: length, type, data and the CRC of type and data.
 QByteArray pngChunk(QByteArrayView type, QByteArrayView data);
 
-// A zlib stream (header, deflate data, Adler-32) of the data.
+// A zlib stream (header, deflate data, Adler-32) of the data, at zlib's level 9.
 QByteArray zlibCompressed(QByteArrayView data);
