@@ -7,6 +7,7 @@
 #include <libdeflate.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace {
-
-using Decoded = EmbeddedPicture::Decoded;
 
 // Keeps every size and sum below well inside 32 and 64 bits.
 constexpr quint32 MaxSide = 8192;

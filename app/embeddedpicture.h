@@ -56,10 +56,10 @@ QImage decodeForPaint(const char *base64, const char *name, int index = -1);
 
 // Draws the picture stretched over `target`. Where the painter only scales,
 // the picture is averaged down to the device pixels that target covers and
-// drawn onto them 1:1; where that would enlarge it, or the painter rotates or
-// shears, the whole picture is drawn with smooth (bilinear) filtering. A
-// picture that cannot be decoded is reported as by decodeForPaint and nothing
-// is drawn.
+// drawn onto them 1:1; where that would enlarge it, or the painter rotates,
+// shears or mirrors, the whole picture is drawn with smooth (bilinear)
+// filtering. A picture that cannot be decoded is reported as by
+// decodeForPaint and nothing is drawn.
 void drawStretched(QPainter &g, const QRectF &target, const char *base64, const char *name, int index = -1);
 
 } // namespace EmbeddedPicture
