@@ -1,12 +1,14 @@
 // Times one whole repaint of the speed read-out, as the tick's refresh causes
 // it: the bezel and the five digits, each decoding its picture afresh, plus the
-// caption. Reports median and 99th percentile at device pixel ratios 1 and 2.
+// caption. Reports median and 99th percentile at device pixel ratios 1 and 2,
+// the minor page faults per repaint, and where the time goes.
 //
 //   bench_readout [runs] [--save DIR]
 //
 // --save also writes the read-out at 35 and 2999.96 rpm as PNG files to DIR.
 
 #include "app/canvas.h"
+#include "app/embeddedpicture.h"
 #include "app/mainwindow.h"
 #include "app/marivel.h"
 #include "instruments/readoutimages.h"
@@ -15,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -28,7 +32,15 @@ struct Figures
 {
     double median = 0;
     double p99 = 0;
+    double faults = 0; // minor page faults per call
 };
+
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 // Microseconds per call, over `runs` calls after a short warm-up.
 Figures measure(int runs, const std::function<void()> &work)
@@ -38,13 +50,15 @@ Figures measure(int runs, const std::function<void()> &work)
     std::vector<double> times;
     times.reserve(runs);
     QElapsedTimer timer;
+    const long faultsBefore = minorFaults();
     for (int i = 0; i < runs; ++i) {
         timer.start();
         work();
         times.push_back(timer.nsecsElapsed() / 1000.0);
     }
+    const long faults = minorFaults() - faultsBefore;
     std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times[std::min(times.size() - 1, size_t(times.size() * 0.99))]};
+    return {times[times.size() / 2], times[std::min(times.size() - 1, size_t(times.size() * 0.99))], double(faults) / runs};
 }
 
 QImage renderReadout(Canvas *gauge, qreal ratio)
@@ -56,9 +70,12 @@ QImage renderReadout(Canvas *gauge, qreal ratio)
     return image;
 }
 
-void report(const char *what, const Figures &f)
+void report(const char *what, const Figures &f, bool faults = false)
 {
-    std::printf("%-44s median %8.1f us   p99 %8.1f us\n", what, f.median, f.p99);
+    std::printf("%-48s median %8.1f us   p99 %8.1f us", what, f.median, f.p99);
+    if (faults)
+        std::printf("   %.1f minor page faults", f.faults);
+    std::printf("\n");
 }
 
 } // namespace
@@ -86,20 +103,31 @@ int main(int argc, char **argv)
     window->PV = 2999.96;
     for (const qreal ratio : {1.0, 2.0}) {
         const QByteArray label = QByteArray("whole read-out at ratio ") + QByteArray::number(ratio);
-        report(label.constData(), measure(runs, [&] { renderReadout(gauge, ratio); }));
+        report(label.constData(), measure(runs, [&] { renderReadout(gauge, ratio); }), true);
     }
 
-    // Where the time goes: decoding, and averaging a digit down to its canvas.
-    QImage sink;
-    report("decode the bezel", measure(runs, [&] {
-               sink = QImage::fromData(QByteArray::fromBase64(QByteArray(BezelImage)), "PNG");
-           }));
+    // Where the time goes. Each line is one step of one picture's paint.
+    using namespace EmbeddedPicture;
     const char *const eight = DigitImage[DigitPicture::Plain(8)];
-    report("decode one digit", measure(runs, [&] {
+    QImage sink;
+    report("one digit, averaged to 38 x 62 (as painted)", measure(runs, [&] { sink = decode(eight, QSize(38, 62)).image; }), true);
+    report("one digit, averaged to 76 x 124 (as painted)", measure(runs, [&] { sink = decode(eight, QSize(76, 124)).image; }), true);
+    report("  of which Base64, checks and inflating", measure(runs, [&] { (void)inflate(eight); }), true);
+    const Rows rows = inflate(eight); // stays valid: nothing else decodes meanwhile
+    report("  of which averaging to 38 x 62", measure(runs, [&] { sink = picture(rows, QSize(38, 62)).image; }));
+    report("  of which averaging to 76 x 124", measure(runs, [&] { sink = picture(rows, QSize(76, 124)).image; }));
+    report("the bezel, averaged to 270 x 161 (as painted)", measure(runs, [&] { sink = decode(BezelImage, QSize(270, 161)).image; }), true);
+    report("the bezel, whole (as painted at ratio 2)", measure(runs, [&] { sink = decode(BezelImage).image; }), true);
+
+    // For comparison: Qt's own PNG reader and smooth scaling, as painted before.
+    report("Qt's reader: one digit", measure(runs, [&] {
                sink = QImage::fromData(QByteArray::fromBase64(QByteArray(eight)), "PNG");
-           }));
-    const QImage digit = QImage::fromData(QByteArray::fromBase64(QByteArray(eight)), "PNG");
-    report("average one digit down to 38 x 62", measure(runs, [&] {
+           }), true);
+    report("Qt's reader: the bezel", measure(runs, [&] {
+               sink = QImage::fromData(QByteArray::fromBase64(QByteArray(BezelImage)), "PNG");
+           }), true);
+    const QImage digit = decode(eight).image;
+    report("Qt's smooth scaling of one digit to 38 x 62", measure(runs, [&] {
                sink = digit.scaled(38, 62, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
            }));
 

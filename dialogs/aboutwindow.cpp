@@ -1,6 +1,7 @@
 #include "dialogs/aboutwindow.h"
 
 #include "app/datetext.h"
+#include "app/embeddedpicture.h"
 #include "app/marivel.h"
 #include "app/numbertext.h"
 #include "dialogs/dialogimages.h"
@@ -71,7 +72,7 @@ void AboutWindow::Event_Open()
 void AboutWindow::Canvas1_Paint(Canvas *, QPainter &g)
 {
     // Decoded on every paint: the window is painted rarely and keeps nothing.
-    const QImage picture = QImage::fromData(QByteArray::fromBase64(AboutSynchroscopeImage), "PNG");
+    const QImage picture = EmbeddedPicture::decodeForPaint(AboutSynchroscopeImage, "AboutSynchroscopeImage");
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     g.drawImage(QRect(0, 0, Canvas1()->width(), Canvas1()->height()), picture, picture.rect());
 }

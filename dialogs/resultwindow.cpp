@@ -1,5 +1,6 @@
 #include "dialogs/resultwindow.h"
 
+#include "app/embeddedpicture.h"
 #include "app/mainwindow.h"
 #include "app/numbertext.h"
 #include "dialogs/dialogimages.h"
@@ -176,7 +177,7 @@ void ResultWindow::Canvas1_Paint(Canvas *, QPainter &g)
     if (score < 1 || score > 5)
         return;
     // Decoded on every paint: the window is painted rarely and keeps nothing.
-    const QImage face = QImage::fromData(QByteArray::fromBase64(GradeFaceImage[score - 1]), "PNG");
+    const QImage face = EmbeddedPicture::decodeForPaint(GradeFaceImage[score - 1], "GradeFaceImage", score - 1);
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     g.drawImage(QRect(0, 0, Canvas1()->width(), Canvas1()->height()), face, face.rect());
 }

@@ -4,9 +4,9 @@
 //   artgen <repository root>
 
 #include "tools/artgen/dialogart.h"
+#include "tools/artgen/pngwriter.h"
 #include "tools/artgen/readoutart.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -18,15 +18,7 @@ namespace {
 
 QByteArray pngData(const Artwork &picture)
 {
-    QImage image = picture.image.convertToFormat(QImage::Format_ARGB32);
-    const int dotsPerMeter = qRound(picture.dotsPerInch / 0.0254);
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return writePng(picture.image, picture.dotsPerInch);
 }
 
 QString literal(const QByteArray &png)
