@@ -258,7 +258,7 @@ void AngularMeter::drawScale(QPainter &painter) const
         }
 
         if (tick.level == Major) {
-            const MeterText &label = MeterText::of(tickLabel(tick.value), labelFont);
+            const MeterText label = MeterText::of(tickLabel(tick.value), labelFont);
             const QPointF at = pointAt(angle, radius - LabelInset);
             // Centred on its point.
             const QPointF baseline(at.x() - label.advance() / 2, at.y() + (label.ascent() - label.descent()) / 2);

@@ -141,7 +141,7 @@ void LinearMeter::drawMeter(QPainter &painter) const
             y = bar.center().y();
         }
         if (tick.level == Major) {
-            const MeterText &label = MeterText::of(tickLabel(tick.value), labelFont);
+            const MeterText label = MeterText::of(tickLabel(tick.value), labelFont);
             const double x = scaleOnRight ? area.right() + LabelGap : area.left() - LabelGap - label.advance();
             const double baseline = y + (label.ascent() - label.descent()) / 2;
             painter.setPen(QPen(text, 1));

@@ -1,8 +1,11 @@
 #include "instruments/metertext.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
+#include <QMutex>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <unordered_map>
@@ -28,20 +31,49 @@ struct TextKeyHash
     }
 };
 
+TextKey keyOf(const QString &text, const QFont &font)
+{
+    return {text, font.family(), font.pixelSize(), font.weight(), font.italic()};
+}
+
 // Labels and titles are a handful; value texts come and go, so the table is
 // emptied now and then rather than left to grow.
-constexpr size_t MostTexts = 512;
+constexpr size_t MostTexts = 1024;
+
+QMutex textsLock;
+std::unordered_map<TextKey, MeterText, TextKeyHash> texts;
+
+// A raw font belongs to the thread that made it; the glyphs and their places
+// do not, so each drawing thread gets its own raw font for a laid-out text.
+QRawFont rawFontFor(const QFont &font)
+{
+    thread_local std::unordered_map<TextKey, QRawFont, TextKeyHash> rawFonts;
+    const TextKey key = keyOf(QString(), font);
+    auto found = rawFonts.find(key);
+    if (found == rawFonts.end())
+        found = rawFonts.emplace(key, QRawFont::fromFont(font)).first;
+    return found->second;
+}
 
 } // namespace
 
 MeterText::MeterText(const QString &text, const QFont &font)
+    : text(text), font(font)
 {
     QTextLayout layout(text, font);
-    layout.setCacheEnabled(true);
     layout.beginLayout();
-    QTextLine line = layout.createLine();
+    const QTextLine line = layout.createLine();
     layout.endLayout();
-    runs = layout.glyphRuns();
+    // The runs' glyphs stand on a baseline at the line's ascent.
+    const qreal baseline = line.isValid() ? line.ascent() : 0;
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    const QRawFont own = QRawFont::fromFont(font);
+    if (runs.size() == 1 && runs.front().rawFont().familyName() == own.familyName()
+        && runs.front().rawFont().pixelSize() == own.pixelSize()) {
+        glyphs = runs.front().glyphIndexes();
+        for (const QPointF &p : runs.front().positions())
+            positions.append(QPointF(p.x(), p.y() - baseline));
+    }
 
     const QFontMetricsF metrics(font);
     width = metrics.horizontalAdvance(text);
@@ -49,15 +81,12 @@ MeterText::MeterText(const QString &text, const QFont &font)
     fontDescent = metrics.descent();
     fontHeight = metrics.height();
     charWidth = metrics.averageCharWidth();
-    // The runs' glyphs stand on a baseline at the line's ascent.
-    baselineOffset = line.isValid() ? line.ascent() : fontAscent;
 }
 
-const MeterText &MeterText::of(const QString &text, const QFont &font)
+MeterText MeterText::of(const QString &text, const QFont &font)
 {
-    // Glyphs belong to the thread's own font engines, so each drawing thread keeps its own table.
-    thread_local std::unordered_map<TextKey, MeterText, TextKeyHash> texts;
-    TextKey key{text, font.family(), font.pixelSize(), font.weight(), font.italic()};
+    TextKey key = keyOf(text, font);
+    QMutexLocker locker(&textsLock);
     auto found = texts.find(key);
     if (found != texts.end())
         return found->second;
@@ -68,7 +97,16 @@ const MeterText &MeterText::of(const QString &text, const QFont &font)
 
 void MeterText::draw(QPainter &painter, const QPointF &baseline) const
 {
-    const QPointF origin(baseline.x(), baseline.y() - baselineOffset);
-    for (const QGlyphRun &run : runs)
-        painter.drawGlyphRun(origin, run);
+    if (glyphs.isEmpty()) {
+        if (!text.isEmpty()) {
+            painter.setFont(font);
+            painter.drawText(baseline, text);
+        }
+        return;
+    }
+    QGlyphRun run;
+    run.setRawFont(rawFontFor(font));
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter.drawGlyphRun(baseline, run);
 }

@@ -1,20 +1,19 @@
 #pragma once
 
 #include <QFont>
-#include <QGlyphRun>
 #include <QList>
+#include <QPointF>
 #include <QString>
 
 class QPainter;
-class QPointF;
 
-// One line of text laid out in a font: its glyphs, advance and the font's
-// metrics. The same labels recur in every meter picture, so each text is
-// shaped once per drawing thread and then only drawn.
+// One line of text laid out in a font: its glyphs and their places, its advance
+// and the font's metrics. The same labels recur in every meter picture, so each
+// text is shaped once per run and then only drawn.
 class MeterText
 {
 public:
-    static const MeterText &of(const QString &text, const QFont &font);
+    static MeterText of(const QString &text, const QFont &font);
 
     qreal advance() const { return width; }
     qreal ascent() const { return fontAscent; }
@@ -28,11 +27,15 @@ public:
 private:
     MeterText(const QString &text, const QFont &font);
 
-    QList<QGlyphRun> runs;
+    QString text;
+    QFont font;
+    // The glyphs of the font's own face; empty where the text needed another
+    // face too, which is then drawn as plain text.
+    QList<quint32> glyphs;
+    QList<QPointF> positions; // from the start of the baseline
     qreal width = 0;
     qreal fontAscent = 0;
     qreal fontDescent = 0;
     qreal fontHeight = 0;
     qreal charWidth = 0;
-    qreal baselineOffset = 0;
 };

@@ -41,7 +41,7 @@ QRectF MeterTextBox::boxRect() const
     qreal textHeight = 0;
     qreal charWidth = 0;
     for (const QString &line : lines) {
-        const MeterText &laidOut = MeterText::of(line, font);
+        const MeterText laidOut = MeterText::of(line, font);
         textWidth = qMax(textWidth, laidOut.advance());
         textHeight += laidOut.lineHeight();
         charWidth = laidOut.averageCharWidth();
@@ -95,7 +95,7 @@ void MeterTextBox::draw(QPainter &painter, const MeterChart &chart) const
             painter.drawText(box, Qt::AlignCenter, shownText());
         } else {
             // One line, centred in the box, drawn from its baseline.
-            const MeterText &laidOut = MeterText::of(boxText, font);
+            const MeterText laidOut = MeterText::of(boxText, font);
             laidOut.draw(painter, QPointF(box.center().x() - laidOut.advance() / 2,
                                           box.center().y() + (laidOut.ascent() - laidOut.descent()) / 2));
         }
