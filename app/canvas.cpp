@@ -1,12 +1,7 @@
 #include "app/canvas.h"
 
+#include <QMetaMethod>
 #include <QPainter>
-
-Canvas::Canvas(int index, QWidget *parent)
-    : QWidget(parent), index(index)
-{
-    setFocusPolicy(Qt::NoFocus);
-}
 
 namespace {
 
@@ -17,18 +12,72 @@ QRect logicalRect(const QImage &picture)
 
 } // namespace
 
+// Shows the canvas's backdrop as a child of the picture's size that paints
+// every one of its pixels. A new picture then repaints only this child: not
+// the canvas, and not the controls that a transparent canvas lets show through.
+class Canvas::BackdropView : public QWidget
+{
+public:
+    explicit BackdropView(Canvas *canvas)
+        : QWidget(canvas), canvas(canvas)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawImage(QPointF(0, 0), canvas->Backdrop()); // logical size from the picture's pixel ratio
+    }
+
+private:
+    Canvas *const canvas;
+};
+
+Canvas::Canvas(int index, QWidget *parent)
+    : QWidget(parent), index(index)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+// Only an opaque picture with nothing painted over it can stand as a child of
+// its own; anything else the canvas paints itself.
+bool Canvas::backdropStandsAlone() const
+{
+    return !backdrop.isNull() && !backdrop.hasAlphaChannel() && !isSignalConnected(QMetaMethod::fromSignal(&Canvas::Paint));
+}
+
 void Canvas::setBackdrop(const QImage &picture)
 {
     // A picture alike to the last, pixel for pixel, changes nothing on screen;
-    // comparing costs far less than repainting. Otherwise only what the old
-    // and the new picture cover changes.
+    // comparing costs far less than repainting.
     const bool alike = picture.devicePixelRatio() == backdrop.devicePixelRatio() && picture == backdrop;
-    const QRect changed = logicalRect(backdrop) | logicalRect(picture);
+    const QRect before = logicalRect(backdrop);
+    const QRect after = logicalRect(picture);
+    const bool viewed = view && !view->isHidden();
     backdrop = picture;
     if (alike)
         return;
     updateOpaqueness();
-    update(changed);
+
+    if (!backdropStandsAlone()) {
+        if (view)
+            view->hide();
+        update(before | after);
+        return;
+    }
+    if (!view) {
+        view = new BackdropView(this);
+        view->lower(); // under any control placed on the canvas
+    }
+    view->setGeometry(after);
+    view->show();
+    view->update();
+    // What the old picture covered and the new one does not is the canvas's own again.
+    update(viewed ? QRegion(before).subtracted(after) : QRegion(before));
 }
 
 void Canvas::setTransparent(bool on)
@@ -62,7 +111,7 @@ void Canvas::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (!transparent)
         painter.fillRect(rect(), palette().window());
-    if (!backdrop.isNull())
+    if (!backdrop.isNull() && (!view || view->isHidden()))
         painter.drawImage(QPointF(0, 0), backdrop); // logical size from the picture's pixel ratio
     emit Paint(this, painter);
 }

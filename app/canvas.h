@@ -41,9 +41,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    class BackdropView;
+
+    bool backdropStandsAlone() const;
     void updateOpaqueness();
 
     const int index;
     QImage backdrop;
+    BackdropView *view = nullptr;
     bool transparent = true;
 };

@@ -125,20 +125,36 @@ void tst_Canvas::screenAfterBackdropChange()
 
 namespace {
 
-// Counts the paint events a widget receives.
+// Counts the paint events of the canvas (with anything inside it) and of the
+// window beneath it, while it lives.
 class PaintCounter : public QObject
 {
 public:
-    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int count = 0;
+    PaintCounter(QWidget *window, QWidget *canvas)
+        : window(window), canvas(canvas)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+
+    int onCanvas = 0;
+    int beneath = 0;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *object, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
-            ++count;
+        if (event->type() == QEvent::Paint) {
+            if (object == window)
+                ++beneath;
+            else if (object == canvas || canvas->isAncestorOf(qobject_cast<QWidget *>(object)))
+                ++onCanvas;
+        }
         return false;
     }
+
+private:
+    QWidget *window;
+    QWidget *canvas;
 };
 
 } // namespace
@@ -146,31 +162,38 @@ protected:
 void tst_Canvas::repaintsOnlyForAChangedPicture_data()
 {
     QTest::addColumn<QImage>("next");
-    QTest::addColumn<int>("paints");
+    QTest::addColumn<bool>("repainted");
+    QTest::addColumn<bool>("beneathRepainted");
 
     QImage changedPixel = solid({50, 165}, Qt::blue);
     changedPixel.setPixel(49, 164, qRgb(0, 0, 254));
     QImage sharper = solid({100, 330}, Qt::blue);
     sharper.setDevicePixelRatio(2);
+    const QImage seeThrough = solid({50, 165}, QColor(0, 0, 255, 128), QImage::Format_ARGB32_Premultiplied);
 
-    QTest::newRow("the same picture drawn anew") << solid({50, 165}, Qt::blue) << 0;
-    QTest::newRow("one pixel different") << changedPixel << 1;
-    QTest::newRow("another size") << solid({40, 165}, Qt::blue) << 1;
-    QTest::newRow("the same size at another pixel ratio") << sharper << 1;
-    QTest::newRow("no picture") << QImage() << 1;
+    // An opaque picture over the old one's place hides the window beneath: only it is repainted.
+    QTest::newRow("the same picture drawn anew") << solid({50, 165}, Qt::blue) << false << false;
+    QTest::newRow("one pixel different") << changedPixel << true << false;
+    QTest::newRow("the same size at another pixel ratio") << sharper << true << false;
+    QTest::newRow("a larger picture") << solid({60, 165}, Qt::blue) << true << false;
+    QTest::newRow("a smaller picture") << solid({40, 165}, Qt::blue) << true << true;
+    QTest::newRow("a see-through picture") << seeThrough << true << true;
+    QTest::newRow("no picture") << QImage() << true << true;
 }
 
 void tst_Canvas::repaintsOnlyForAChangedPicture()
 {
     QFETCH(QImage, next);
-    QFETCH(int, paints);
+    QFETCH(bool, repainted);
+    QFETCH(bool, beneathRepainted);
 
     canvas->setBackdrop(solid({50, 165}, Qt::blue));
     onScreen();
-    PaintCounter counter(canvas);
+    PaintCounter counter(window, canvas);
     canvas->setBackdrop(next);
     onScreen();
-    QCOMPARE(counter.count, paints);
+    QCOMPARE(counter.onCanvas > 0, repainted);
+    QCOMPARE(counter.beneath > 0, beneathRepainted);
     // Whatever was painted, the canvas holds the picture it was given last.
     QCOMPARE(canvas->Backdrop().size(), next.size());
     QCOMPARE(canvas->Backdrop().devicePixelRatio(), next.devicePixelRatio());
