@@ -174,6 +174,9 @@ void TestRender::pictureSize()
     QCOMPARE(picture.deviceIndependentSize(), QSizeF(size));
     QCOMPARE(picture.devicePixelRatio(), ratio);
     QCOMPARE(picture.size(), size * ratio);
+    // Every meter's face is opaque, and the picture says so: the panel shows
+    // such a picture on its own, without repainting what lies beneath it.
+    QVERIFY(!picture.hasAlphaChannel());
 }
 
 void TestRender::otherKindsGiveNothing_data()
