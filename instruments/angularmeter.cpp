@@ -90,20 +90,19 @@ bool fillRingDirectly(QPainter &painter, const QPointF &center, double r0, doubl
     const int bottom = qMin(picture.height() - 1, int(std::ceil(c.y() + outer + 1)));
     for (int y = top; y <= bottom; ++y) {
         const double dy = y + 0.5 - c.y();
-        const double reachOut = (outer + 0.5) * (outer + 0.5) - dy * dy;
+        const double reachOut = outerEdge2 - dy * dy;
         if (reachOut <= 0)
             continue;
         const double xOut = std::sqrt(reachOut);
-        const double reachIn = (inner - 0.5) * (inner - 0.5) - dy * dy;
-        const double xIn = inner > 0.5 && reachIn > 0 ? std::sqrt(reachIn) : 0;
+        const double reachIn = innerEdge2 - dy * dy;
+        const double xIn = reachIn > 0 ? std::sqrt(reachIn) : 0;
         auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
-        // The left and the right run of the ring on this row (one run where it has no hole).
-        const double runs[2][2] = {{c.x() - xOut, c.x() - xIn}, {c.x() + xIn, c.x() + xOut}};
-        for (int part = xIn > 0 ? 0 : 1; part < 2; ++part) {
-            const double from = xIn > 0 ? runs[part][0] : c.x() - xOut;
-            const double to = runs[part][1];
-            const int x0 = qMax(0, int(std::floor(from)));
-            const int x1 = qMin(picture.width() - 1, int(std::ceil(to)));
+        // The ring's runs on this row: left and right of the hole, or one across where the row misses it.
+        const int runCount = xIn > 0 ? 2 : 1;
+        const double runs[2][2] = {{c.x() - xOut, xIn > 0 ? c.x() - xIn : c.x() + xOut}, {c.x() + xIn, c.x() + xOut}};
+        for (int i = 0; i < runCount; ++i) {
+            const int x0 = qMax(0, int(std::floor(runs[i][0])));
+            const int x1 = qMin(picture.width() - 1, int(std::ceil(runs[i][1])));
             for (int x = x0; x <= x1; ++x) {
                 const double dx = x + 0.5 - c.x();
                 const double d2 = dx * dx + dy * dy;

@@ -12,7 +12,6 @@
 
 class MeterTextBox;
 class QPainter;
-class QPainterPath;
 
 // Colour values are ints 0xAARRGGBB, AA being the transparency (00 opaque,
 // FF invisible). Invisible values double as names for colours that only the
