@@ -91,6 +91,19 @@ QByteArray withByteFlipped(QByteArray png, qsizetype at)
     return png;
 }
 
+// The artwork as its PNG stores it: straight colour, by the writer's own rounding.
+QImage straightPicture(const QImage &premultiplied)
+{
+    QImage straight(premultiplied.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < straight.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(premultiplied.constScanLine(y));
+        auto *to = reinterpret_cast<QRgb *>(straight.scanLine(y));
+        for (int x = 0; x < straight.width(); ++x)
+            to[x] = straightColour(from[x]);
+    }
+    return straight;
+}
+
 QString describe(QRgb c)
 {
     return QStringLiteral("(%1, %2, %3, %4)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)).arg(qAlpha(c));
@@ -173,6 +186,8 @@ class TestEmbeddedPicture : public QObject
 private slots:
     void everyPictureIsItsArtwork_data();
     void everyPictureIsItsArtwork();
+    void writesStraightColourExactly_data();
+    void writesStraightColourExactly();
 
     void readsEquivalentLayouts_data();
     void readsEquivalentLayouts();
@@ -230,10 +245,57 @@ void TestEmbeddedPicture::everyPictureIsItsArtwork()
     const EmbeddedPicture::Decoded decoded = decode(text.constData());
     QVERIFY2(decoded.error.isEmpty(), qPrintable(decoded.error));
     QCOMPARE(decoded.image.format(), QImage::Format_ARGB32);
-    const QString difference = firstDifference(decoded.image, drawn.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(drawn.format(), QImage::Format_ARGB32_Premultiplied);
+    const QString difference = firstDifference(decoded.image, straightPicture(drawn));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
     QCOMPARE(decoded.image.dotsPerMeterX(), qRound(dotsPerInch / 0.0254));
     QCOMPARE(decoded.image.dotsPerMeterY(), qRound(dotsPerInch / 0.0254));
+}
+
+void TestEmbeddedPicture::writesStraightColourExactly_data()
+{
+    QTest::addColumn<int>("alpha");
+    for (int alpha = 0; alpha <= 255; ++alpha)
+        QTest::addRow("alpha %d", alpha) << alpha;
+}
+
+// Every premultiplied level a colour channel can have under this alpha, written
+// as artgen writes its pictures and read back by Qt's own PNG reader: each
+// straight level is the nearest to c * 255 / alpha (halves up), so the same
+// picture gives the same file on every processor, and premultiplying it again
+// gives back exactly the level drawn.
+void TestEmbeddedPicture::writesStraightColourExactly()
+{
+    QFETCH(int, alpha);
+    QImage drawn(alpha + 1, 1, QImage::Format_ARGB32_Premultiplied);
+    auto *levels = reinterpret_cast<QRgb *>(drawn.scanLine(0));
+    for (int c = 0; c <= alpha; ++c) // the three channels differ, so that a swap shows
+        levels[c] = qRgba(c, alpha - c, c / 2, alpha);
+
+    const QImage read = QImage::fromData(writePng(drawn, 72), "PNG");
+    QCOMPARE(read.format(), QImage::Format_ARGB32);
+    QCOMPARE(read.size(), drawn.size());
+    for (int x = 0; x <= alpha; ++x) {
+        const QRgb want = levels[x];
+        const QRgb got = read.pixel(x, 0);
+        QCOMPARE(qAlpha(got), alpha);
+        const int premultiplied[3] = {qRed(want), qGreen(want), qBlue(want)};
+        const int straight[3] = {qRed(got), qGreen(got), qBlue(got)};
+        for (int i = 0; i < 3; ++i) {
+            const int c = premultiplied[i];
+            const int s = straight[i];
+            const QByteArray where = QStringLiteral("level %1 under alpha %2 came out %3").arg(c).arg(alpha).arg(s).toLatin1();
+            if (alpha == 0) {
+                QVERIFY2(s == 0, where.constData()); // clear pixels are written black
+                continue;
+            }
+            // Nearest: s * alpha lies within half an alpha of c * 255, and on
+            // an exact half the higher level is taken.
+            const int error = 2 * (s * alpha - 255 * c); // twice (s - c * 255 / alpha) * alpha
+            QVERIFY2(error > -alpha && error <= alpha, where.constData());
+            QVERIFY2((s * alpha * 2 + 255) / 510 == c, where.constData()); // premultiplied again, rounded
+        }
+    }
 }
 
 void TestEmbeddedPicture::readsEquivalentLayouts_data()
@@ -413,6 +475,9 @@ void TestEmbeddedPicture::averageMatchesAreaIntegral()
     QFETCH(QSize, size);
     const EmbeddedPicture::Decoded averaged = EmbeddedPicture::decodePng(writePng(picture, 72), size);
     QVERIFY2(averaged.error.isEmpty(), qPrintable(averaged.error));
+    // The program sums in single precision, the reference in double: a sum
+    // that lands within a rounding of a half level may round either way, so
+    // one level apart, never more.
     const QString difference = firstDifference(averaged.image, areaAverage(picture, size), 1);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
@@ -431,7 +496,11 @@ void TestEmbeddedPicture::averagedPictureMatchesSmoothScaling_data()
     QTest::newRow("bezel at ratio 1") << QByteArray(BezelImage) << QSize(270, 161);
 }
 
-// Qt's smooth scaling averages areas too; the two agree to a level or so.
+// Qt's smooth scaling averages areas too, independently of ours. Its fixed-point
+// weights round otherwise, and it picks its arithmetic by processor, so the two
+// may part by up to 2 levels; a row or column of the result shifted, swapped
+// channels or a missing premultiply part them by tens of levels along every
+// digit's edges.
 void TestEmbeddedPicture::averagedPictureMatchesSmoothScaling()
 {
     QFETCH(QByteArray, text);

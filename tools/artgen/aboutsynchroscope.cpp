@@ -234,7 +234,7 @@ void drawBoss(QPainter &p)
 
 QImage drawAboutSynchroscope()
 {
-    QImage picture(PictureSize, QImage::Format_ARGB32);
+    QImage picture(PictureSize, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);

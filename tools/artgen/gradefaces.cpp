@@ -328,7 +328,7 @@ void drawGrade5(QPainter &p)
 QImage drawGradeFace(int grade)
 {
     const Face &face = Faces[grade - 1];
-    QImage picture(face.pictureSize, QImage::Format_ARGB32);
+    QImage picture(face.pictureSize, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
 
     QPainter p(&picture);

@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+
 namespace {
 
 void appendBigEndian(QByteArray &out, quint32 value)
@@ -46,12 +48,31 @@ QByteArray zlibCompressed(QByteArrayView data)
     return out;
 }
 
+QRgb straightColour(QRgb premultiplied)
+{
+    const uint alpha = qAlpha(premultiplied);
+    if (alpha == 255)
+        return premultiplied;
+    if (alpha == 0)
+        return 0;
+    auto channel = [alpha](uint c) { return std::min((510 * c + alpha) / (2 * alpha), 255u); };
+    return qRgba(int(channel(qRed(premultiplied))), int(channel(qGreen(premultiplied))),
+                 int(channel(qBlue(premultiplied))), int(alpha));
+}
+
 QByteArray writePng(const QImage &image, int dotsPerInch)
 {
-    // Straight (not premultiplied) colour, as PNG stores it.
-    const QImage rgba = image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGBA8888);
-    const int width = rgba.width();
-    const int height = rgba.height();
+    // Qt's own conversion to straight colour is picked by processor and
+    // rounds differently on some, so every pixel goes through ours.
+    QRgb (*straight)(QRgb) = nullptr;
+    switch (image.format()) {
+    case QImage::Format_ARGB32_Premultiplied: straight = straightColour; break;
+    case QImage::Format_ARGB32: straight = [](QRgb p) { return p; }; break;
+    case QImage::Format_RGB32: straight = [](QRgb p) { return p | 0xff000000u; }; break;
+    default: qFatal("artgen: a picture in format %d, not one the PNG writer takes", int(image.format()));
+    }
+    const int width = image.width();
+    const int height = image.height();
 
     QByteArray header;
     appendBigEndian(header, quint32(width));
@@ -73,7 +94,12 @@ QByteArray writePng(const QImage &image, int dotsPerInch)
     rows.reserve(qsizetype(height) * (1 + 4 * qsizetype(width)));
     for (int y = 0; y < height; ++y) {
         rows.append(char(0));
-        rows.append(reinterpret_cast<const char *>(rgba.constScanLine(y)), 4 * qsizetype(width));
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = straight(line[x]);
+            const char rgba[4] = {char(qRed(p)), char(qGreen(p)), char(qBlue(p)), char(qAlpha(p))};
+            rows.append(rgba, 4);
+        }
     }
 
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
