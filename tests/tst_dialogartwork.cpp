@@ -126,6 +126,10 @@ void DialogArtworkTest::pictureFormat()
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), size);
     QVERIFY(image.hasAlphaChannel());
+    // Read as straight ARGB32, as decode() hands it to the checks below: the
+    // file's own values, with no unpremultiply (which Qt computes differently
+    // on different processors) between them and the test.
+    QCOMPARE(image.format(), QImage::Format_ARGB32);
     const int dotsPerMeter = qRound(dotsPerInch / 0.0254);
     QVERIFY(std::abs(image.dotsPerMeterX() - dotsPerMeter) <= 1);
     QVERIFY(std::abs(image.dotsPerMeterY() - dotsPerMeter) <= 1);
@@ -220,6 +224,9 @@ void DialogArtworkTest::faceShading()
     QColor opaque = actual;
     opaque.setAlpha(255);
     QVERIFY2(actual.alpha() > 240, describe(actual));
+    // A smooth blend between designed shades, sampled at a point: within 2 as
+    // drawn; 6 leaves room for a redrawn picture, while neighbouring points
+    // along each line differ by 27 levels or more.
     QVERIFY2(near(opaque, expected, 6), describe(actual));
 }
 
@@ -280,6 +287,9 @@ void DialogArtworkTest::faceFeatures()
     QFETCH(QPoint, at);
     QFETCH(QColor, expected);
     const QColor actual = facePixel(grade, at.x(), at.y());
+    // Flat or gently shaded features: within 2 as drawn; 8 leaves room for a
+    // redrawn picture, under half the gap between each and what surrounds it
+    // (the open mouth against the brown rim round it: 27 levels of red).
     if (expected.isValid())
         QVERIFY2(near(actual, expected, 8), describe(actual));
     else
@@ -298,7 +308,7 @@ void DialogArtworkTest::faceTeethShadeTowardsTheirEnds()
     const QColor bottom = facePixel(5, 78, 95);
     QVERIFY2(brightness(bottom) < brightness(top) - 15, describe(bottom));
     QVERIFY2(brightness(bottom) >= 160, describe(bottom));
-    // Below the band the open mouth is brown again.
+    // Below the band the open mouth is brown again (within 8, as in faceFeatures).
     QVERIFY2(near(facePixel(5, 78, 100), QColor(137, 74, 23), 8), describe(facePixel(5, 78, 100)));
 }
 
@@ -363,6 +373,11 @@ void DialogArtworkTest::synchroscopeColours_data()
     QTest::addColumn<QColor>("expected");
     QTest::addColumn<int>("tolerance");
 
+    // Flat fills come out as drawn; their tolerances leave room for a redrawn
+    // picture: 8 on the bezel's near-black, far from the ring's greys; 2 on
+    // the dial's white; 10 on the boss and knob, whose greys are 28 levels
+    // apart. The lamp is a 5 px glow from (132, 255, 52) in its middle to
+    // (153, 255, 82) at its sides, hence 25; the dial's white is over 170 away.
     const QColor bezel(18, 19, 22);
     QTest::newRow("bezel left") << QPoint(5, 100) << bezel << 8;
     QTest::newRow("bezel top left") << QPoint(10, 40) << bezel << 8;

@@ -1,5 +1,7 @@
 #include "tests/testmain.h"
 
+#include "tests/areaaverage.h"
+
 #include "app/embeddedpicture.h"
 #include "dialogs/dialogimages.h"
 #include "instruments/readoutimages.h"
@@ -125,37 +127,6 @@ QString firstDifference(const QImage &actual, const QImage &expected, int tolera
         }
     }
     return QString();
-}
-
-// The area average done the slow, obvious way: every target pixel is a
-// rectangle of the picture, and each pixel counts by how much of it lies inside.
-QImage areaAverage(const QImage &straight, QSize size)
-{
-    const QImage picture = straight.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const double sx = double(picture.width()) / size.width();
-    const double sy = double(picture.height()) / size.height();
-    QImage result(size, QImage::Format_ARGB32_Premultiplied);
-    for (int ty = 0; ty < size.height(); ++ty) {
-        for (int tx = 0; tx < size.width(); ++tx) {
-            double sum[4] = {};
-            for (int y = int(ty * sy); y < std::min(picture.height(), int(std::ceil((ty + 1) * sy))); ++y) {
-                const double cy = std::min(y + 1.0, (ty + 1) * sy) - std::max(double(y), ty * sy);
-                for (int x = int(tx * sx); x < std::min(picture.width(), int(std::ceil((tx + 1) * sx))); ++x) {
-                    const double cx = std::min(x + 1.0, (tx + 1) * sx) - std::max(double(x), tx * sx);
-                    // Straight colour times alpha: exact, where Qt's premultiplied form rounds.
-                    const QRgb p = straight.pixel(x, y);
-                    const double a = qAlpha(p) / 255.0;
-                    sum[0] += cx * cy * qRed(p) * a;
-                    sum[1] += cx * cy * qGreen(p) * a;
-                    sum[2] += cx * cy * qBlue(p) * a;
-                    sum[3] += cx * cy * qAlpha(p);
-                }
-            }
-            const double area = sx * sy;
-            result.setPixel(tx, ty, qRgba(qRound(sum[0] / area), qRound(sum[1] / area), qRound(sum[2] / area), qRound(sum[3] / area)));
-        }
-    }
-    return result;
 }
 
 // A picture of noise, a third of it clear (with colours of their own), a third

@@ -65,6 +65,13 @@ const QRgb Behind = qRgb(0, 0, 255); // what a transparent part lets through
 const QRgb Lit = qRgb(252, 49, 7);
 const QRgb Unlit = qRgb(16, 16, 16);
 
+// Channel by channel within `tolerance`. The read-out averages its pictures
+// down with its own arithmetic, the same on every processor, and draws them
+// over an opaque ground, so every pixel stays opaque and nothing goes through
+// Qt's unpremultiply. The spots lie in flat parts of the artwork and come out
+// exact; the default 12 leaves room for redrawn artwork and for a spot a pixel
+// nearer an edge at the other ratio, far below what tells lit from unlit (33
+// levels of green, 236 of red) or the lit point from the blue ground.
 bool near(QRgb a, QRgb b, int tolerance = 12)
 {
     return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
@@ -267,7 +274,8 @@ void TestReadout::bezelPaintFillsCanvas()
     QCOMPARE(gauge->size(), QSize(270, 161));
     const QImage painted = paintOf(gauge, ratio);
 
-    // The window, about x 37 to 233 and y 34 to 127 of the canvas.
+    // The window, about x 37 to 233 and y 34 to 127 of the canvas: black (0, 0,
+    // 0) as drawn; the frame beside it is 23 levels or more in every channel.
     for (const QPoint at : {QPoint(38, 35), QPoint(232, 35), QPoint(38, 126), QPoint(232, 126), QPoint(135, 80)})
         QVERIFY2(near(colourAt(painted, at), qRgb(0, 0, 0), 10),
                  qPrintable(QStringLiteral("window at (%1, %2): %3").arg(at.x()).arg(at.y()).arg(describe(colourAt(painted, at)))));

@@ -11,6 +11,9 @@
 
 namespace {
 
+// Qt reads an 8-bit RGBA PNG as straight ARGB32 (encoding() checks it), so the
+// conversion changes nothing: every check sees the file's own values, never an
+// unpremultiply, which Qt computes differently on different processors.
 QImage decode(const char *base64)
 {
     return QImage::fromData(QByteArray::fromBase64(QByteArray(base64)), "PNG").convertToFormat(QImage::Format_ARGB32);
@@ -161,6 +164,7 @@ void TestReadoutArtwork::encoding()
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), size);
     QVERIFY(image.hasAlphaChannel());
+    QCOMPARE(image.format(), QImage::Format_ARGB32);
 }
 
 void TestReadoutArtwork::digitPicture_data()
@@ -307,6 +311,10 @@ void TestReadoutArtwork::bezelShading_data()
     QTest::addColumn<QColor>("expected");
     QTest::addColumn<int>("tolerance");
 
+    // Means over each band: the grain averages out, and they come within 0.1
+    // of the designed shades. The tolerances leave room for a redrawn picture
+    // (10 on the 3 px rims, whose mean moves most if an edge shifts by part of
+    // a pixel), and each is under half the gap to the next band's shade.
     QTest::newRow("frame, left side") << QRect(9, 60, 22, 90) << QColor(40, 40, 36) << 5;
     QTest::newRow("frame, right side") << QRect(300, 60, 22, 90) << QColor(40, 40, 36) << 5;
     QTest::newRow("frame, bottom band") << QRect(60, 190, 210, 15) << QColor(40, 40, 36) << 5;

@@ -96,6 +96,39 @@ QString crispCrossing(const QImage &picture, const QPoint &from, const QPoint &s
     return QString();
 }
 
+// The sum over red, green and blue of the difference between two pictures of
+// one size, averaged over their pixels.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    qint64 difference = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            difference += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    return double(difference) / (a.width() * a.height());
+}
+
+// An opaque picture (every meter picture is one) averaged down by two each
+// way: each pixel the rounded mean of the 2 x 2 under it.
+QImage halved(const QImage &picture)
+{
+    QImage half(picture.width() / 2, picture.height() / 2, QImage::Format_RGB32);
+    for (int y = 0; y < half.height(); ++y)
+        for (int x = 0; x < half.width(); ++x) {
+            int red = 0, green = 0, blue = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const QRgb c = picture.pixel(2 * x + dx, 2 * y + dy);
+                    red += qRed(c);
+                    green += qGreen(c);
+                    blue += qBlue(c);
+                }
+            half.setPixel(x, y, qRgb((red + 2) / 4, (green + 2) / 4, (blue + 2) / 4));
+        }
+    return half;
+}
+
 } // namespace
 
 class TestRender : public QObject
@@ -511,7 +544,10 @@ void TestRender::linearLabelsInsideTheFrame()
     const int r = qRound(ratio);
 
     // Left of x 4 lies only the edge, the bevel and a clear column: every row
-    // beside the scale looks like a row below it, where nothing is drawn.
+    // beside the scale looks like a row below it, where nothing is drawn. They
+    // match exactly; 24 levels of lightness pass only the faint fringe of a
+    // glyph's anti-aliasing, not a stroke of the black labels, which is 83
+    // levels darker than the bevel and over 200 darker than the clear column.
     const int clearRow = 137 * r;
     for (int y = 20 * r; y < 140 * r; ++y)
         for (int x = 0; x < 4 * r; ++x) {
@@ -664,33 +700,35 @@ void TestRender::doubleRatioDrawsTheSamePicture_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<double>("value");
-    QTest::addRow("synchroscope") << int(Synchroscope) << 135.0;
-    QTest::addRow("voltmeter") << int(Voltmeter) << 21.3;
-    QTest::addRow("frequency meter") << int(FrequencyMeter) << 50.4;
-    QTest::addRow("tap dial") << int(TapDial) << 9.0;
+    QTest::addColumn<double>("tolerance");
+
+    // The mean difference, summed over red, green and blue, that the two sizes
+    // may leave between them: text is hinted to whole pixels at each size and
+    // every slanted edge is anti-aliased on its own pixel grid, and Qt picks its
+    // rasterizing and blending code by processor. Measured 3.9, 19.2, 5.1 and
+    // 11.6; each tolerance is below half of what the same picture one pixel
+    // off gives (22, 64, 54 and 48), so a misplaced or unscaled drawing fails.
+    QTest::addRow("synchroscope") << int(Synchroscope) << 135.0 << 10.0;
+    QTest::addRow("voltmeter") << int(Voltmeter) << 21.3 << 30.0;
+    QTest::addRow("frequency meter") << int(FrequencyMeter) << 50.4 << 20.0;
+    QTest::addRow("tap dial") << int(TapDial) << 9.0 << 20.0;
 }
 
 void TestRender::doubleRatioDrawsTheSamePicture()
 {
     QFETCH(int, kind);
     QFETCH(double, value);
+    QFETCH(double, tolerance);
 
-    const QImage single = RenderMeter(kind, value, 1).convertToFormat(QImage::Format_RGB32);
-    const QImage twice = RenderMeter(kind, value, 2).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(twice.width() * twice.height(), 4 * single.width() * single.height());
+    const QImage single = RenderMeter(kind, value, 1);
+    const QImage twice = RenderMeter(kind, value, 2);
+    QCOMPARE(twice.size(), single.size() * 2);
 
-    // Scaled back down, the sharp picture matches the plain one but for edge pixels.
-    const QImage down = twice.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    qint64 difference = 0;
-    for (int y = 0; y < single.height(); ++y)
-        for (int x = 0; x < single.width(); ++x) {
-            const QColor a = single.pixelColor(x, y), b = down.pixelColor(x, y);
-            const int d = qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
-            difference += d;
-        }
-    const double mean = double(difference) / (single.width() * single.height());
-    // Text is hinted differently at each size; a misplaced or unscaled drawing is far worse.
-    QVERIFY2(mean < 30, qPrintable(QString::number(mean)));
+    // Averaged back down by the test's own arithmetic (not QImage::scaled,
+    // whose smooth path Qt picks by processor), the sharp picture matches the
+    // plain one but for edge pixels.
+    const double mean = meanDifference(single, halved(twice));
+    QVERIFY2(mean < tolerance, qPrintable(QString::number(mean)));
 }
 
 void TestRender::outOpenPreparesCanvas()

@@ -1,3 +1,4 @@
+#include "tests/areaaverage.h"
 #include "tests/picturerecorder.h"
 #include "tests/dialogfixture.h"
 #include "tests/testmain.h"
@@ -22,11 +23,9 @@ QImage decodedFace(int grade)
     return QImage::fromData(QByteArray::fromBase64(GradeFaceImage[grade - 1]), "PNG");
 }
 
-// Mean difference per colour channel, 0 to 255.
-double meanDifference(const QImage &a, const QImage &b)
+// Mean difference per channel, 0 to 255, of two premultiplied pictures of one size.
+double meanDifference(const QImage &x, const QImage &y)
 {
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     double sum = 0;
     for (int row = 0; row < x.height(); ++row) {
         const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
@@ -405,8 +404,15 @@ void tst_ResultWindow::faceOfTheGrade()
     QImage shown(91, 80, QImage::Format_ARGB32_Premultiplied);
     shown.fill(Qt::transparent);
     w->Canvas1()->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
-    const QImage expected = face.scaled(91, 80, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QVERIFY2(meanDifference(shown, expected) < 8, qPrintable(QString::number(meanDifference(shown, expected))));
+    QCOMPARE(face.format(), QImage::Format_ARGB32); // straight, as areaAverage reads it
+    const QImage expected = areaAverage(face, shown.size());
+    const double mean = meanDifference(shown, expected);
+    // Qt draws the face with bilinear filtering, in code it picks by processor;
+    // the reference is an exact area average. The two part only along the
+    // features' edges: about 1.3 on average. A face one pixel off gives 4.7 or
+    // more, another grade's face 15, red and blue swapped 35. (The picture's
+    // own pixels and format are pinned exactly by the recorder above.)
+    QVERIFY2(mean < 3, qPrintable(QString::number(mean)));
 }
 
 void tst_ResultWindow::noFaceOutsideTheGrades_data()

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+
+// A straight-alpha picture averaged down to `size`, premultiplied, the slow and
+// obvious way: every target pixel is a rectangle of the picture, and each pixel
+// counts by how much of it lies inside. In double precision from the straight
+// colour times alpha, where Qt's premultiplied form would round first, so that
+// a clear pixel's own colour adds nothing. A reference for tests, the same on
+// every processor.
+inline QImage areaAverage(const QImage &straight, QSize size)
+{
+    const double sx = double(straight.width()) / size.width();
+    const double sy = double(straight.height()) / size.height();
+    QImage result(size, QImage::Format_ARGB32_Premultiplied);
+    for (int ty = 0; ty < size.height(); ++ty) {
+        for (int tx = 0; tx < size.width(); ++tx) {
+            double sum[4] = {};
+            for (int y = int(ty * sy); y < std::min(straight.height(), int(std::ceil((ty + 1) * sy))); ++y) {
+                const double cy = std::min(y + 1.0, (ty + 1) * sy) - std::max(double(y), ty * sy);
+                for (int x = int(tx * sx); x < std::min(straight.width(), int(std::ceil((tx + 1) * sx))); ++x) {
+                    const double cx = std::min(x + 1.0, (tx + 1) * sx) - std::max(double(x), tx * sx);
+                    const QRgb p = straight.pixel(x, y);
+                    const double a = qAlpha(p) / 255.0;
+                    sum[0] += cx * cy * qRed(p) * a;
+                    sum[1] += cx * cy * qGreen(p) * a;
+                    sum[2] += cx * cy * qBlue(p) * a;
+                    sum[3] += cx * cy * qAlpha(p);
+                }
+            }
+            const double area = sx * sy;
+            result.setPixel(tx, ty, qRgba(qRound(sum[0] / area), qRound(sum[1] / area), qRound(sum[2] / area), qRound(sum[3] / area)));
+        }
+    }
+    return result;
+}
