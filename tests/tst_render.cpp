@@ -1,5 +1,7 @@
 #include "tests/testmain.h"
 
+#include "tests/areaaverage.h"
+
 #include "app/canvas.h"
 #include "app/mainwindow.h"
 #include "instruments/meterpictures.h"
@@ -107,26 +109,6 @@ double meanDifference(const QImage &a, const QImage &b)
             difference += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
         }
     return double(difference) / (a.width() * a.height());
-}
-
-// An opaque picture (every meter picture is one) averaged down by two each
-// way: each pixel the rounded mean of the 2 x 2 under it.
-QImage halved(const QImage &picture)
-{
-    QImage half(picture.width() / 2, picture.height() / 2, QImage::Format_RGB32);
-    for (int y = 0; y < half.height(); ++y)
-        for (int x = 0; x < half.width(); ++x) {
-            int red = 0, green = 0, blue = 0;
-            for (int dy = 0; dy < 2; ++dy)
-                for (int dx = 0; dx < 2; ++dx) {
-                    const QRgb c = picture.pixel(2 * x + dx, 2 * y + dy);
-                    red += qRed(c);
-                    green += qGreen(c);
-                    blue += qBlue(c);
-                }
-            half.setPixel(x, y, qRgb((red + 2) / 4, (green + 2) / 4, (blue + 2) / 4));
-        }
-    return half;
 }
 
 } // namespace
@@ -726,8 +708,9 @@ void TestRender::doubleRatioDrawsTheSamePicture()
 
     // Averaged back down by the test's own arithmetic (not QImage::scaled,
     // whose smooth path Qt picks by processor), the sharp picture matches the
-    // plain one but for edge pixels.
-    const double mean = meanDifference(single, halved(twice));
+    // plain one but for edge pixels. Every meter picture is opaque, so its
+    // pixels read the same straight or premultiplied.
+    const double mean = meanDifference(single, areaAverage(twice, single.size()));
     QVERIFY2(mean < tolerance, qPrintable(QString::number(mean)));
 }
 
