@@ -1,6 +1,6 @@
 #include "tests/testmain.h"
 
-#include "tests/areaaverage.h"
+#include "tests/pixelreference.h"
 
 #include "app/embeddedpicture.h"
 #include "dialogs/dialogimages.h"

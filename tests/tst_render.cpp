@@ -1,6 +1,6 @@
 #include "tests/testmain.h"
 
-#include "tests/areaaverage.h"
+#include "tests/pixelreference.h"
 
 #include "app/canvas.h"
 #include "app/mainwindow.h"
@@ -96,19 +96,6 @@ QString crispCrossing(const QImage &picture, const QPoint &from, const QPoint &s
     if (black != expected)
         return QStringLiteral("%1 black pixels from device %2, %3, not %4").arg(black).arg(from.x()).arg(from.y()).arg(expected);
     return QString();
-}
-
-// The sum over red, green and blue of the difference between two pictures of
-// one size, averaged over their pixels.
-double meanDifference(const QImage &a, const QImage &b)
-{
-    qint64 difference = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            difference += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
-        }
-    return double(difference) / (a.width() * a.height());
 }
 
 } // namespace
@@ -684,16 +671,17 @@ void TestRender::doubleRatioDrawsTheSamePicture_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("tolerance");
 
-    // The mean difference, summed over red, green and blue, that the two sizes
-    // may leave between them: text is hinted to whole pixels at each size and
-    // every slanted edge is anti-aliased on its own pixel grid, and Qt picks its
-    // rasterizing and blending code by processor. Measured 3.9, 19.2, 5.1 and
-    // 11.6; each tolerance is below half of what the same picture one pixel
-    // off gives (22, 64, 54 and 48), so a misplaced or unscaled drawing fails.
-    QTest::addRow("synchroscope") << int(Synchroscope) << 135.0 << 10.0;
-    QTest::addRow("voltmeter") << int(Voltmeter) << 21.3 << 30.0;
-    QTest::addRow("frequency meter") << int(FrequencyMeter) << 50.4 << 20.0;
-    QTest::addRow("tap dial") << int(TapDial) << 9.0 << 20.0;
+    // The mean difference per channel that the two sizes may leave between
+    // them (alpha adds none: both are opaque): text is hinted to whole pixels
+    // at each size and every slanted edge is anti-aliased on its own pixel
+    // grid, and Qt picks its rasterizing and blending code by processor.
+    // Measured 0.97, 4.8, 1.3 and 2.9; each tolerance is below half of what
+    // the same picture one pixel off gives (5.5, 16, 13.5 and 12), so a
+    // misplaced or unscaled drawing fails.
+    QTest::addRow("synchroscope") << int(Synchroscope) << 135.0 << 2.5;
+    QTest::addRow("voltmeter") << int(Voltmeter) << 21.3 << 7.5;
+    QTest::addRow("frequency meter") << int(FrequencyMeter) << 50.4 << 5.0;
+    QTest::addRow("tap dial") << int(TapDial) << 9.0 << 5.0;
 }
 
 void TestRender::doubleRatioDrawsTheSamePicture()
@@ -710,6 +698,7 @@ void TestRender::doubleRatioDrawsTheSamePicture()
     // whose smooth path Qt picks by processor), the sharp picture matches the
     // plain one but for edge pixels. Every meter picture is opaque, so its
     // pixels read the same straight or premultiplied.
+    QVERIFY(!single.hasAlphaChannel() && !twice.hasAlphaChannel());
     const double mean = meanDifference(single, areaAverage(twice, single.size()));
     QVERIFY2(mean < tolerance, qPrintable(QString::number(mean)));
 }

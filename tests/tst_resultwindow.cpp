@@ -1,4 +1,4 @@
-#include "tests/areaaverage.h"
+#include "tests/pixelreference.h"
 #include "tests/picturerecorder.h"
 #include "tests/dialogfixture.h"
 #include "tests/testmain.h"
@@ -21,20 +21,6 @@ namespace {
 QImage decodedFace(int grade)
 {
     return QImage::fromData(QByteArray::fromBase64(GradeFaceImage[grade - 1]), "PNG");
-}
-
-// Mean difference per channel, 0 to 255, of two premultiplied pictures of one size.
-double meanDifference(const QImage &x, const QImage &y)
-{
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
-        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col)
-            sum += qAbs(qRed(p[col]) - qRed(q[col])) + qAbs(qGreen(p[col]) - qGreen(q[col]))
-                 + qAbs(qBlue(p[col]) - qBlue(q[col])) + qAbs(qAlpha(p[col]) - qAlpha(q[col]));
-    }
-    return sum / (4.0 * x.width() * x.height());
 }
 
 const QString TripMessage = QStringLiteral("Turbine Overspeed TRIP - try again");

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+// References of the tests' own arithmetic for pictures, the same on every
+// processor, where Qt's scaling and conversions are not.
+
 // A straight-alpha picture averaged down to `size`, premultiplied, the slow and
 // obvious way: every target pixel is a rectangle of the picture, and each pixel
 // counts by how much of it lies inside. In double precision from the straight
 // colour times alpha, where Qt's premultiplied form would round first, so that
-// a clear pixel's own colour adds nothing. A reference for tests, the same on
-// every processor.
+// a clear pixel's own colour adds nothing.
 inline QImage areaAverage(const QImage &straight, QSize size)
 {
     const double sx = double(straight.width()) / size.width();
@@ -36,4 +38,19 @@ inline QImage areaAverage(const QImage &straight, QSize size)
         }
     }
     return result;
+}
+
+// The mean difference per channel (red, green, blue and alpha), 0 to 255, of
+// two premultiplied pictures of one size.
+inline double meanDifference(const QImage &x, const QImage &y)
+{
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            sum += qAbs(qRed(p[col]) - qRed(q[col])) + qAbs(qGreen(p[col]) - qGreen(q[col]))
+                 + qAbs(qBlue(p[col]) - qBlue(q[col])) + qAbs(qAlpha(p[col]) - qAlpha(q[col]));
+    }
+    return sum / (4.0 * x.width() * x.height());
 }
