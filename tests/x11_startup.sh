@@ -6,9 +6,7 @@ set -u
 valmora=${1:?usage: x11_startup.sh <valmora binary>}
 
 x11_start
-unset QT_QPA_PLATFORM
-"$valmora" --ignored-argument &
-APP_PID=$!
+x11_launch "$valmora" --ignored-argument
 
 win=$(x11_wait_window Valmora) || x11_fail "no window titled Valmora"
 read -r width height < <(xdotool getwindowgeometry --shell "$win" | sed -n 's/^WIDTH=//p;s/^HEIGHT=//p' | paste -sd' ')
@@ -24,12 +22,12 @@ xdotool key --window "$win" alt+f
 sleep 0.5
 xdotool key x
 for _ in $(seq 50); do
-    kill -0 "$APP_PID" 2>/dev/null || break
+    kill -0 "$X11_APP_PID" 2>/dev/null || break
     sleep 0.1
 done
-kill -0 "$APP_PID" 2>/dev/null && x11_fail "File > Exit did not quit the program"
-wait "$APP_PID"
+kill -0 "$X11_APP_PID" 2>/dev/null && x11_fail "File > Exit did not quit the program"
+wait "$X11_APP_PID"
 status=$?
-APP_PID=
-[ "$status" = 0 ] || x11_fail "the program exited with status $status"
+X11_APP_PID=
+[ "$status" = 0 ] || x11_fail "the program exited with status $status: $(cat "$X11_DIR/app.log")"
 echo "PASS: window 938 x $height (menu bar $menu px), quit through File > Exit"
