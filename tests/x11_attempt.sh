@@ -61,13 +61,7 @@ sleep 0.3
 click 572 791 # CLOSE
 note "ON and CLOSE pressed; the report is due in 2 s"
 
-report=""
-for _ in $(seq 100); do
-    report=$(xdotool search --onlyvisible --name '^Synchronisation Attempt Report$' 2>/dev/null | head -n 1)
-    [ -n "$report" ] && break
-    sleep 0.1
-done
-[ -n "$report" ] || x11_fail "no report window within 10 s of CLOSE"
+report=$(x11_wait_window "Synchronisation Attempt Report" 10) || x11_fail "no report window within 10 s of CLOSE"
 note "report window $report is up"
 [ "$(lamp 0)" = "#00FF00" ] || x11_fail "the plant was reset while the report is open"
 [ "$(lamp 710)" = "#FF0000" ] || x11_fail "'CB CLOSED' is not lit under the report"

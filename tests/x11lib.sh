@@ -55,17 +55,19 @@ x11_app_running() {
     kill -0 "$X11_APP_PID" 2>/dev/null || x11_fail "the program ended $1: $(cat "$X11_DIR/app.log")"
 }
 
+# x11_end <pid>: stops that child, if any, and waits until it is gone.
+x11_end() {
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
+
+# The program first, while its display is still there, then the server.
 x11_stop() {
-    if [ -n "${X11_APP_PID:-}" ]; then
-        kill "$X11_APP_PID" 2>/dev/null
-        wait "$X11_APP_PID" 2>/dev/null
-        X11_APP_PID=
-    fi
-    if [ -n "${X11_SERVER_PID:-}" ]; then
-        kill "$X11_SERVER_PID" 2>/dev/null
-        wait "$X11_SERVER_PID" 2>/dev/null
-        X11_SERVER_PID=
-    fi
+    x11_end "${X11_APP_PID:-}"
+    X11_APP_PID=
+    x11_end "${X11_SERVER_PID:-}"
+    X11_SERVER_PID=
     [ -n "${X11_DIR:-}" ] && rm -rf "$X11_DIR"
     X11_DIR=
 }
